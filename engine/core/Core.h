@@ -1,0 +1,16 @@
+#pragma once
+// engine/core: scenes, game objects, transforms, components, handles, the frame, singletons.
+#include "engine/core/Component.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Object.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/core/Signal.h"
+#include "engine/core/SingletonAsset.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/random/Random.h"
+#include "engine/time/Clock.h"

@@ -1,0 +1,430 @@
+#include "engine/core/World.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/log/Log.h"
+
+#include <algorithm>
+#include <atomic>
+
+namespace engine {
+
+namespace {
+// Scratch lists reused by every frame, so that flushing allocates nothing in steady state.
+thread_local std::vector<Component*> startScratch;
+} // namespace
+
+size_t World::NextServiceIndex() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
+World::World() : random(1) {
+    current = this;
+    for (auto& l : loops) l.items.reserve(1024);
+    pendingStarts.reserve(256);
+    destroyQueue.reserve(256);
+}
+
+World::~World() {
+    MakeCurrent(); // components' OnDestroy may reach for the world's services
+    UnloadAllScenes();
+    FlushDestroys();
+    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it) services[*it].reset();
+    services.clear();
+    if (current == this) current = nullptr;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::Step(float realDelta) {
+    World* previous = current;
+    current = this;
+    ++frameDepth;
+    if (realDelta < 0.0f) realDelta = 0.0f;
+
+    FrameClock& c = clock;
+    ++c.frameCount;
+    c.unscaledDeltaTime = realDelta;
+    c.frameDeltaTime = std::min(realDelta, c.maximumDeltaTime) * c.timeScale;
+    c.deltaTime = c.frameDeltaTime;
+    c.time += c.frameDeltaTime;
+    c.unscaledTime += realDelta;
+
+    RunHooks(FramePhase::Input);
+
+    RunPendingStarts();
+    c.fixedAccumulator += c.frameDeltaTime;
+    int steps = 0;
+    const double fixed = c.fixedDeltaTime;
+    while (fixed > 0.0 && c.fixedAccumulator + 1e-9 >= fixed && steps < c.maxFixedStepsPerFrame) {
+        c.fixedAccumulator -= fixed;
+        ++steps;
+        c.inFixedStep = true;
+        c.deltaTime = c.fixedDeltaTime;
+        c.fixedTime += fixed;
+        RunPendingStarts();
+        RunLoop(FixedUpdateLoop);
+        RunHooks(FramePhase::FixedStep);
+        c.inFixedStep = false;
+        c.deltaTime = c.frameDeltaTime;
+    }
+    if (c.fixedAccumulator >= fixed) c.fixedAccumulator = 0.0; // over the bound: drop, don't owe
+
+    RunPendingStarts();
+    RunLoop(UpdateLoop);
+    RunHooks(FramePhase::Update);
+    RunHooks(FramePhase::Tweens);
+    RunPendingStarts();
+    RunLoop(LateUpdateLoop);
+    RunHooks(FramePhase::LateUpdate);
+    RunHooks(FramePhase::Draw);
+
+    RunHooks(FramePhase::EndOfFrame);
+    FlushDestroys();
+    FlushSceneLoads();
+    FlushDestroys();
+    CompactLoops();
+    RunHooks(FramePhase::AfterEndOfFrame);
+
+    --frameDepth;
+    if (previous) current = previous;
+}
+
+void World::RunPendingStarts() {
+    while (!pendingStarts.empty()) {
+        startScratch.swap(pendingStarts);
+        for (size_t i = 0; i < startScratch.size(); ++i) {
+            Component* comp = startScratch[i];
+            if (!comp) continue; // destroyed while waiting
+            comp->pendingStart = false;
+            if (comp->live && !comp->started && !comp->destroying) {
+                comp->started = true;
+                comp->Start();
+            }
+        }
+        startScratch.clear();
+    }
+}
+
+void World::RunLoop(Loop loop) {
+    auto& items = loops[loop].items;
+    const size_t count = items.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* comp = items[i];
+        if (!comp || !comp->started) continue;
+        switch (loop) {
+        case UpdateLoop: comp->Update(); break;
+        case LateUpdateLoop: comp->LateUpdate(); break;
+        case FixedUpdateLoop: comp->FixedUpdate(); break;
+        default: break;
+        }
+    }
+    if (loops[loop].holes > 0) CompactLoops();
+}
+
+void World::CompactLoops() {
+    for (int l = 0; l < LoopCount; ++l) {
+        LoopList& list = loops[l];
+        if (list.holes == 0) continue;
+        size_t out = 0;
+        for (size_t i = 0; i < list.items.size(); ++i) {
+            Component* comp = list.items[i];
+            if (!comp) continue;
+            comp->loopSlot[l] = static_cast<int32_t>(out);
+            list.items[out++] = comp;
+        }
+        list.items.resize(out);
+        list.holes = 0;
+    }
+}
+
+// ---------------------------------------------------------------- hooks
+
+World::HookId World::AddFrameHook(FramePhase phase, int order, std::function<void()> fn) {
+    auto& list = hooks[static_cast<int>(phase)];
+    const HookId id = ++nextHookId;
+    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+    if (hookDepth > 0) {
+        // Inserting would move hooks under a running walk; append and sort when the walk ends.
+        list.push_back({id, order, std::move(fn), true});
+        hooksDirty = true;
+    } else {
+        list.insert(at, {id, order, std::move(fn), true});
+    }
+    return id;
+}
+
+void World::RemoveFrameHook(HookId id) {
+    for (auto& list : hooks)
+        for (auto& h : list)
+            if (h.id == id) {
+                h.alive = false;
+                h.fn = nullptr;
+                hooksDirty = true;
+            }
+}
+
+void World::RunHooks(FramePhase phase) {
+    auto& list = hooks[static_cast<int>(phase)];
+    ++hookDepth;
+    const size_t count = list.size();
+    for (size_t i = 0; i < count; ++i)
+        if (list[i].alive) list[i].fn();
+    if (--hookDepth == 0 && hooksDirty) {
+        for (auto& l : hooks) {
+            std::erase_if(l, [](const Hook& h) { return !h.alive; });
+            std::stable_sort(l.begin(), l.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
+        }
+        hooksDirty = false;
+    }
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::Activate(GameObject& go) {
+    go.activeInHierarchy = true;
+    const size_t count = go.components.size();
+    for (size_t i = 0; i < count && i < go.components.size(); ++i) {
+        if (!go.activeInHierarchy) return; // a callback deactivated the object again
+        Component& comp = *go.components[i];
+        if (!comp.destroying) AwakeAndEnable(comp);
+    }
+    auto& children = go.transform->children;
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (!go.activeInHierarchy) return;
+        children[i]->GetGameObject().RefreshActiveInHierarchy();
+    }
+}
+
+void World::Deactivate(GameObject& go) {
+    go.activeInHierarchy = false;
+    const size_t count = go.components.size();
+    for (size_t i = 0; i < count && i < go.components.size(); ++i) {
+        if (go.activeInHierarchy) return; // a callback activated the object again
+        Component& comp = *go.components[i];
+        if (comp.live) DisableComponent(comp);
+    }
+    auto& children = go.transform->children;
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (go.activeInHierarchy) return;
+        children[i]->GetGameObject().RefreshActiveInHierarchy();
+    }
+}
+
+void World::AwakeAndEnable(Component& comp) {
+    World* previous = current;
+    current = this;
+    if (!comp.awoken) {
+        comp.awoken = true;
+        comp.Awake();
+    }
+    if (comp.enabled && !comp.live && !comp.destroying && comp.gameObject->activeInHierarchy) EnableComponent(comp);
+    current = previous ? previous : this;
+}
+
+void World::EnableComponent(Component& comp) {
+    if (comp.live) return;
+    comp.live = true;
+    for (int l = 0; l < LoopCount; ++l) {
+        if ((comp.unusedLoops & (1u << l)) || comp.loopSlot[l] >= 0) continue;
+        comp.loopSlot[l] = static_cast<int32_t>(loops[l].items.size());
+        loops[l].items.push_back(&comp);
+    }
+    if (!comp.started && !comp.pendingStart) {
+        comp.pendingStart = true;
+        pendingStarts.push_back(&comp);
+    }
+    comp.OnEnable();
+}
+
+void World::DisableComponent(Component& comp) {
+    if (!comp.live) return;
+    comp.live = false;
+    for (int l = 0; l < LoopCount; ++l) Unlist(comp, static_cast<Loop>(l));
+    comp.OnDisable();
+}
+
+void World::Unlist(Component& comp, Loop loop) {
+    int32_t& slot = comp.loopSlot[loop];
+    if (slot < 0) return;
+    loops[loop].items[static_cast<size_t>(slot)] = nullptr;
+    ++loops[loop].holes;
+    slot = -1;
+}
+
+void World::DropFromLoop(Component& comp, Loop loop) {
+    comp.unusedLoops |= static_cast<uint8_t>(1u << loop);
+    Unlist(comp, loop);
+}
+
+// ---------------------------------------------------------------- destruction
+
+namespace {
+thread_local std::vector<GameObject*> walkScratch;
+} // namespace
+
+void World::Destroy(GameObject& go) {
+    if (go.destroying) return;
+    destroyQueue.push_back(Handle<GameObject>(go));
+    // The whole subtree reads as going from now on.
+    walkScratch.clear();
+    walkScratch.push_back(&go);
+    while (!walkScratch.empty()) {
+        GameObject* g = walkScratch.back();
+        walkScratch.pop_back();
+        g->destroying = true;
+        for (Transform* c : g->transform->children) walkScratch.push_back(&c->GetGameObject());
+    }
+}
+
+void World::Destroy(Component& comp) {
+    if (comp.destroying) return;
+    if (&comp == comp.gameObject->transform) {
+        Log::Error("Destroying a Transform is not allowed; destroy its GameObject instead.", comp.gameObject);
+        return;
+    }
+    comp.destroying = true;
+    if (comp.live) DisableComponent(comp);
+    componentDestroyQueue.push_back(Handle<Component>(comp));
+}
+
+void World::DestroyImmediate(GameObject& go) {
+    go.destroying = true;
+    DestroyNow(go);
+}
+
+void World::FlushDestroys() {
+    if (flushingDestroys) return; // a destroy asked for during the flush joins the running loop
+    flushingDestroys = true;
+    while (!destroyQueue.empty() || !componentDestroyQueue.empty()) {
+        destroyScratch.swap(destroyQueue);
+        componentDestroyScratch.swap(componentDestroyQueue);
+        for (Handle<Component> h : componentDestroyScratch)
+            if (Component* comp = h.Get()) DestroyComponentNow(*comp);
+        for (Handle<GameObject> h : destroyScratch)
+            if (GameObject* go = h.Get()) DestroyNow(*go);
+        destroyScratch.clear();
+        componentDestroyScratch.clear();
+    }
+    flushingDestroys = false;
+}
+
+void World::CallOnDestroy(GameObject& go) {
+    for (size_t i = 0; i < go.components.size(); ++i) {
+        Component& comp = *go.components[i];
+        if (comp.awoken && !comp.destroyed) {
+            comp.destroyed = true;
+            comp.OnDestroy();
+        }
+    }
+    for (size_t i = 0; i < go.transform->children.size(); ++i) CallOnDestroy(go.transform->children[i]->GetGameObject());
+}
+
+void World::DestroyNow(GameObject& go) {
+    World* previous = current;
+    current = this;
+    Handle<GameObject> self(go);
+    go.destroying = true;
+    if (go.activeInHierarchy) Deactivate(go);
+    if (!self) return;
+    CallOnDestroy(go);
+    if (!self) return;
+
+    std::vector<GameObject*> subtree;
+    subtree.push_back(&go);
+    for (size_t i = 0; i < subtree.size(); ++i)
+        for (Transform* c : subtree[i]->transform->children) subtree.push_back(&c->GetGameObject());
+
+    if (Transform* parent = go.transform->parent) std::erase(parent->children, go.transform);
+    else go.scene->RemoveRoot(go);
+    go.transform->parent = nullptr;
+
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        GameObject* member = *it;
+        for (auto& comp : member->components) {
+            for (int l = 0; l < LoopCount; ++l) Unlist(*comp, static_cast<Loop>(l));
+            if (comp->pendingStart) {
+                std::replace(pendingStarts.begin(), pendingStarts.end(), comp.get(), static_cast<Component*>(nullptr));
+                std::replace(startScratch.begin(), startScratch.end(), comp.get(), static_cast<Component*>(nullptr));
+            }
+        }
+        member->transform->children.clear();
+        member->scene->Release(*member); // the returned owner dies here
+    }
+    current = previous ? previous : this;
+}
+
+void World::DestroyComponentNow(Component& comp) {
+    if (comp.live) DisableComponent(comp);
+    if (comp.awoken && !comp.destroyed) {
+        comp.destroyed = true;
+        comp.OnDestroy();
+    }
+    for (int l = 0; l < LoopCount; ++l) Unlist(comp, static_cast<Loop>(l));
+    if (comp.pendingStart) {
+        std::replace(pendingStarts.begin(), pendingStarts.end(), &comp, static_cast<Component*>(nullptr));
+        std::replace(startScratch.begin(), startScratch.end(), &comp, static_cast<Component*>(nullptr));
+    }
+    auto& list = comp.gameObject->components;
+    std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &comp; });
+}
+
+void Destroy(GameObject& object) { object.GetWorld().Destroy(object); }
+void Destroy(Component& component) { component.GetWorld().Destroy(component); }
+
+// ---------------------------------------------------------------- scenes
+
+Scene& World::CreateScene(std::string_view name) {
+    scenes.push_back(std::make_unique<Scene>(*this, name));
+    if (!activeScene) activeScene = scenes.back().get();
+    return *scenes.back();
+}
+
+GameObject& World::CreateObject(std::string_view name, Transform* parent) {
+    if (parent) return parent->GetGameObject().GetScene().CreateObject(name, parent);
+    if (!activeScene) CreateScene("Scene");
+    return activeScene->CreateObject(name, nullptr);
+}
+
+void World::LoadScene(std::string_view name, LoadSceneMode mode) {
+    pendingLoads.push_back({std::string(name), mode});
+    if (!InFrame()) FlushSceneLoads();
+}
+
+void World::FlushSceneLoads() {
+    while (!pendingLoads.empty()) {
+        PendingLoad load = std::move(pendingLoads.front());
+        pendingLoads.erase(pendingLoads.begin());
+        if (load.mode == LoadSceneMode::Single) UnloadAllScenes();
+        BuildScene(load.name, load.mode);
+    }
+}
+
+void World::BuildScene(const std::string& name, LoadSceneMode mode) {
+    scenes.push_back(std::make_unique<Scene>(*this, name));
+    Scene& scene = *scenes.back();
+    if (!activeScene || mode == LoadSceneMode::Single) activeScene = &scene;
+    const bool built = sceneBuilder && sceneBuilder(name, scene);
+    if (!built) {
+        Log::Error("Scene '" + name + "' couldn't be loaded: there is no such scene.");
+        UnloadScene(scene);
+        return;
+    }
+    sceneLoaded.Emit(scene, mode);
+}
+
+void World::UnloadScene(Scene& scene) {
+    while (!scene.roots.empty()) DestroyNow(*scene.roots.back());
+    for (auto it = scenes.begin(); it != scenes.end(); ++it)
+        if (it->get() == &scene) {
+            scenes.erase(it);
+            break;
+        }
+    if (activeScene == &scene) activeScene = scenes.empty() ? nullptr : scenes.front().get();
+}
+
+void World::UnloadAllScenes() {
+    while (!scenes.empty()) UnloadScene(*scenes.back());
+}
+
+} // namespace engine

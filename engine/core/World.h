@@ -1,0 +1,254 @@
+#pragma once
+// World: the running engine. Loaded scenes, the frame clock, the frame order, deferred destruction,
+// scene loading, the random generator, layers, data assets, and per-world services.
+//
+// One frame (Step):
+//   1. Input hooks.
+//   2. Fixed steps, as many as the game time owes (bounded): FixedUpdate, then FixedStep hooks (physics).
+//   3. Update.
+//   4. Update hooks: streams, timers, routines.
+//   5. Tween hooks.
+//   6. LateUpdate, then LateUpdate hooks (cameras).
+//   7. Draw hooks (app only).
+//   8. EndOfFrame hooks (end-of-frame routines), deferred destroys, pending scene loads,
+//      then AfterEndOfFrame hooks (preference flush).
+// Start runs for pending components before the fixed steps, before each fixed step and before Update.
+#include "engine/core/DataAsset.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Signal.h"
+#include "engine/random/Random.h"
+#include "engine/time/Clock.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+
+enum class FramePhase { Input, FixedStep, Update, Tweens, LateUpdate, Draw, EndOfFrame, AfterEndOfFrame, Count };
+
+/// Builds the named scene into `scene`; returns false when there is no such scene.
+using SceneBuilder = std::function<bool(std::string_view name, Scene& scene)>;
+
+/// A per-world subsystem (physics, tweens, streams ...), made on first use by World::Service<T>().
+class WorldService {
+public:
+    virtual ~WorldService() = default;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    /// The world the static accessors (Time, Rng, FindFirstObjectOfType, Instance) read.
+    /// The most recently constructed world becomes current; destroying it clears it.
+    [[nodiscard]] static World* Current() { return current; }
+    void MakeCurrent() { current = this; }
+
+    [[nodiscard]] FrameClock& Clock() { return clock; }
+    [[nodiscard]] const FrameClock& Clock() const { return clock; }
+    [[nodiscard]] Random& GetRandom() { return random; }
+    [[nodiscard]] Layers& GetLayers() { return layers; }
+
+    /// Runs one frame of `realDelta` real seconds.
+    void Step(float realDelta);
+    /// True while Step runs.
+    [[nodiscard]] bool InFrame() const { return frameDepth > 0; }
+
+    // Scenes.
+    /// Creates an empty loaded scene; the first one becomes the active scene.
+    Scene& CreateScene(std::string_view name);
+    [[nodiscard]] Scene* ActiveScene() const { return activeScene; }
+    void SetActiveScene(Scene& scene) { activeScene = &scene; }
+    [[nodiscard]] const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes; }
+    /// Asks for a scene by name; it loads at the end of the frame (at once outside a frame).
+    /// Single replaces every loaded scene; Additive adds it.
+    void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    void SetSceneBuilder(SceneBuilder builder) { sceneBuilder = std::move(builder); }
+    /// Raised after a scene has been built and its objects woken.
+    [[nodiscard]] Signal<Scene&, LoadSceneMode>& SceneLoaded() { return sceneLoaded; }
+    /// Unloads every scene now (OnDisable and OnDestroy run).
+    void UnloadAllScenes();
+
+    /// Creates an object in the active scene (one named "Scene" is made if none is loaded).
+    GameObject& CreateObject(std::string_view name, Transform* parent = nullptr);
+
+    /// Destruction takes effect at the end of the frame (between frames: of the next one), children
+    /// with their parent. Until then the object still updates; it reads as destroying.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    /// Destroys at once. Only for code that is not inside a component callback of the same tree.
+    void DestroyImmediate(GameObject& object);
+
+    /// First component of type T on an object active in the hierarchy, in the loaded scenes.
+    template <class T> [[nodiscard]] T* FindFirstObjectOfType(bool includeInactive = false) const;
+    template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
+
+    // Frame hooks: engine subsystems run here in the frame order above. Lower order runs first.
+    using HookId = uint64_t;
+    HookId AddFrameHook(FramePhase phase, int order, std::function<void()> hook);
+    void RemoveFrameHook(HookId id);
+
+    /// The service of type T, created (T(World&)) on first use; destroyed with the world, last made first.
+    template <class T> T& Service();
+    /// The service of type T if it has been created.
+    template <class T> [[nodiscard]] T* FindService() const;
+
+    // Data assets.
+    void SetAssetSource(AssetSource* source) { assetSource = source; }
+    [[nodiscard]] AssetSource* GetAssetSource() const { return assetSource; }
+    /// Every asset of type T (or derived), in content order.
+    template <class T> [[nodiscard]] std::vector<T*> LoadAllAssets() const;
+    [[nodiscard]] std::unordered_map<std::type_index, DataAsset*>& SingletonAssetCache() { return singletonAssets; }
+
+    /// Runs any Start calls that are due. The frame does this itself; tests may call it.
+    void RunPendingStarts();
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Transform;
+
+    enum Loop { UpdateLoop, LateUpdateLoop, FixedUpdateLoop, LoopCount };
+
+    struct LoopList {
+        std::vector<Component*> items;
+        size_t holes = 0;
+    };
+    struct Hook {
+        HookId id;
+        int order;
+        std::function<void()> fn;
+        bool alive;
+    };
+
+    // Lifecycle, used by GameObject and Component.
+    void Activate(GameObject& go);
+    void Deactivate(GameObject& go);
+    void AwakeAndEnable(Component& c);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void Unlist(Component& c, Loop loop);
+    void DropFromLoop(Component& c, Loop loop);
+    void RunLoop(Loop loop);
+    void RunHooks(FramePhase phase);
+    void CompactLoops();
+    void FlushDestroys();
+    void FlushSceneLoads();
+    void DestroyNow(GameObject& go);
+    void CallOnDestroy(GameObject& go);
+    void DestroyComponentNow(Component& c);
+    void UnloadScene(Scene& scene);
+    void BuildScene(const std::string& name, LoadSceneMode mode);
+    WorldService* ServiceAt(size_t index) const { return index < services.size() ? services[index].get() : nullptr; }
+    static size_t NextServiceIndex();
+    template <class T> static size_t ServiceIndex() {
+        static const size_t index = NextServiceIndex();
+        return index;
+    }
+    template <class T> static void Collect(const GameObject& go, std::vector<T*>& out, bool includeInactive);
+
+    static inline World* current = nullptr;
+
+    FrameClock clock;
+    Random random;
+    Layers layers;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Scene* activeScene = nullptr;
+    SceneBuilder sceneBuilder;
+    Signal<Scene&, LoadSceneMode> sceneLoaded;
+    struct PendingLoad {
+        std::string name;
+        LoadSceneMode mode;
+    };
+    std::vector<PendingLoad> pendingLoads;
+
+    LoopList loops[LoopCount];
+    std::vector<Component*> pendingStarts;
+    std::vector<Handle<GameObject>> destroyQueue;
+    std::vector<Handle<Component>> componentDestroyQueue;
+    std::vector<Handle<GameObject>> destroyScratch;
+    std::vector<Handle<Component>> componentDestroyScratch;
+    bool flushingDestroys = false;
+    std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
+    HookId nextHookId = 0;
+    int frameDepth = 0;
+    int hookDepth = 0;
+    bool hooksDirty = false;
+
+    std::vector<std::unique_ptr<WorldService>> services; // indexed by ServiceIndex<T>()
+    std::vector<size_t> serviceOrder;                    // creation order, for teardown
+    AssetSource* assetSource = nullptr;
+    std::unordered_map<std::type_index, DataAsset*> singletonAssets;
+};
+
+// Convenience forms that act on the current world.
+void Destroy(GameObject& object);
+void Destroy(Component& component);
+template <class T> [[nodiscard]] T* FindFirstObjectOfType(bool includeInactive = false) {
+    World* w = World::Current();
+    return w ? w->FindFirstObjectOfType<T>(includeInactive) : nullptr;
+}
+
+} // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+template <class T> void World::Collect(const GameObject& go, std::vector<T*>& out, bool includeInactive) {
+    if (!includeInactive && !go.ActiveInHierarchy()) return;
+    if (go.IsDestroying()) return;
+    go.GetComponents<T>(out);
+    for (Transform* child : go.GetTransform().Children()) Collect<T>(child->GetGameObject(), out, includeInactive);
+}
+
+template <class T> T* World::FindFirstObjectOfType(bool includeInactive) const {
+    for (const auto& scene : scenes)
+        for (GameObject* root : scene->RootObjects()) {
+            if (!includeInactive && !root->ActiveInHierarchy()) continue;
+            if (T* found = root->GetComponentInChildren<T>(includeInactive))
+                if (!found->GetGameObject().IsDestroying()) return found;
+        }
+    return nullptr;
+}
+
+template <class T> void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
+    for (const auto& scene : scenes)
+        for (GameObject* root : scene->RootObjects()) Collect<T>(*root, out, includeInactive);
+}
+
+template <class T> T& World::Service() {
+    const size_t index = ServiceIndex<T>();
+    if (index >= services.size()) services.resize(index + 1);
+    if (!services[index]) {
+        services[index] = std::make_unique<T>(*this);
+        serviceOrder.push_back(index);
+    }
+    return static_cast<T&>(*services[index]);
+}
+
+template <class T> T* World::FindService() const { return static_cast<T*>(ServiceAt(ServiceIndex<T>())); }
+
+template <class T> std::vector<T*> World::LoadAllAssets() const {
+    std::vector<T*> out;
+    if (!assetSource) return out;
+    for (DataAsset* a : assetSource->AllAssets())
+        if (T* t = dynamic_cast<T*>(a)) out.push_back(t);
+    return out;
+}
+
+} // namespace engine
