@@ -1,5 +1,6 @@
 #pragma once
 // engine/core: scenes, game objects, transforms, components, handles, the frame, singletons.
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/DataAsset.h"
 #include "engine/core/GameObject.h"
