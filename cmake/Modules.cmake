@@ -37,7 +37,9 @@ function(game_link_whole target)
   foreach(lib ${ARGN})
     if(TARGET ${lib})
       target_link_libraries(${target} PRIVATE ${lib})
-      target_link_options(${target} PRIVATE "LINKER:--whole-archive" "$<TARGET_FILE:${lib}>" "LINKER:--no-whole-archive")
+      # One option per library: CMake drops repeated identical options, so separate
+      # --whole-archive/--no-whole-archive options would only wrap the first library.
+      target_link_options(${target} PRIVATE "LINKER:--whole-archive,$<TARGET_FILE:${lib}>,--no-whole-archive")
       add_dependencies(${target} ${lib})
     endif()
   endforeach()

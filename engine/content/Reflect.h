@@ -38,11 +38,11 @@ template <class T> bool RegisterAsset(std::string_view qualifiedName);
 #define ENGINE_REFLECT_CAT(a, b) ENGINE_REFLECT_CAT2(a, b)
 
 #define ENGINE_REGISTER_COMPONENT(T)                                                                         \
-    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engineRegisteredComponent_, __LINE__) =           \
+    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engineRegisteredComponent_, __LINE__) =            \
         ::engine::content::RegisterComponent<T>(#T);
 
 #define ENGINE_REGISTER_ASSET(T)                                                                             \
-    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engineRegisteredAsset_, __LINE__) =               \
+    [[maybe_unused]] static const bool ENGINE_REFLECT_CAT(engineRegisteredAsset_, __LINE__) =                \
         ::engine::content::RegisterAsset<T>(#T);
 
 // The template definitions live in engine/content/TypeRegistry.h, which the registering .cpp includes

@@ -8,14 +8,15 @@ namespace engine {
 Transform& Component::GetTransform() const { return gameObject->GetTransform(); }
 World& Component::GetWorld() const { return gameObject->GetWorld(); }
 
-bool Component::IsActiveAndEnabled() const { return enabled && gameObject->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const { return enabled && gameObject && gameObject->ActiveInHierarchy(); }
 
 bool Component::CompareTag(std::string_view tag) const { return gameObject->CompareTag(tag); }
 
 void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
-    if (!gameObject->ActiveInHierarchy() || destroying) return;
+    // Not attached yet (content builds components before adding them): the flag is all there is.
+    if (!gameObject || !gameObject->ActiveInHierarchy() || destroying) return;
     if (value) GetWorld().EnableComponent(*this);
     else GetWorld().DisableComponent(*this);
 }

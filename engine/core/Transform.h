@@ -77,7 +77,12 @@ public:
 
     /// Grows whenever this transform's world pose may have changed (its own change or a parent's).
     /// Systems that mirror poses (physics) compare it with the stamp they saw last.
-    [[nodiscard]] uint32_t ChangeStamp() const { return changeStamp; }
+    [[nodiscard]] uint32_t ChangeStamp() const {
+        // A dirty transform takes no new stamp when something above it moves again; resolving it here
+        // makes sure the next change above does stamp it, so no reader ever misses one.
+        UpdateWorld();
+        return changeStamp;
+    }
 
 private:
     friend class GameObject;

@@ -100,24 +100,38 @@ void World::RunPendingStarts() {
             if (comp->live && !comp->started && !comp->destroying) {
                 comp->started = true;
                 comp->Start();
+                // Listed only now, so the loops never need to ask whether a component has started.
+                if (comp->live && !comp->destroying) List(*comp);
             }
         }
         startScratch.clear();
     }
 }
 
-void World::RunLoop(Loop loop) {
-    auto& items = loops[loop].items;
+namespace {
+// The hot loop of the frame. Components listed during the walk (appended) wait for the next one;
+// holes (null) are components that left during it. The vector may grow under a call, so it is
+// indexed afresh each time.
+template <class Call> void Walk(const std::vector<Component*>& items, Call call) {
+    // Components live wherever their object was allocated, so each call waits on a cache miss for
+    // the component's vtable pointer. Fetching a few ahead overlaps those misses.
+    constexpr size_t Ahead = 32;
     const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* comp = items[i];
-        if (!comp || !comp->started) continue;
-        switch (loop) {
-        case UpdateLoop: comp->Update(); break;
-        case LateUpdateLoop: comp->LateUpdate(); break;
-        case FixedUpdateLoop: comp->FixedUpdate(); break;
-        default: break;
-        }
+        if (i + Ahead < count)
+            if (const Component* next = items[i + Ahead]) __builtin_prefetch(next);
+        if (Component* comp = items[i]) call(*comp);
+    }
+}
+} // namespace
+
+void World::RunLoop(Loop loop) {
+    const auto& items = loops[loop].items;
+    switch (loop) {
+    case UpdateLoop: Walk(items, [](Component& c) { c.Update(); }); break;
+    case LateUpdateLoop: Walk(items, [](Component& c) { c.LateUpdate(); }); break;
+    case FixedUpdateLoop: Walk(items, [](Component& c) { c.FixedUpdate(); }); break;
+    default: break;
     }
     if (loops[loop].holes > 0) CompactLoops();
 }
@@ -141,27 +155,46 @@ void World::CompactLoops() {
 // ---------------------------------------------------------------- hooks
 
 World::HookId World::AddFrameHook(FramePhase phase, int order, std::function<void()> fn) {
-    auto& list = hooks[static_cast<int>(phase)];
     const HookId id = ++nextHookId;
-    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Hook& h) { return o < h.order; });
+    Hook hook{id, order, std::move(fn), true};
     if (hookDepth > 0) {
-        // Inserting would move hooks under a running walk; append and sort when the walk ends.
-        list.push_back({id, order, std::move(fn), true});
+        // A running walk holds a hook of these lists: growing one could move that hook, captures and
+        // all, while it runs. New hooks wait beside them until the walk ends.
+        hooksAdded.push_back({phase, std::move(hook)});
         hooksDirty = true;
     } else {
-        list.insert(at, {id, order, std::move(fn), true});
+        InsertHook(phase, std::move(hook));
     }
     return id;
 }
 
+void World::InsertHook(FramePhase phase, Hook hook) {
+    auto& list = hooks[static_cast<int>(phase)];
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), hook.order, [](int o, const Hook& h) { return o < h.order; });
+    list.insert(at, std::move(hook));
+}
+
 void World::RemoveFrameHook(HookId id) {
+    auto kill = [&](Hook& h) {
+        if (h.id != id || !h.alive) return;
+        h.alive = false;
+        hooksDirty = true;
+    };
     for (auto& list : hooks)
-        for (auto& h : list)
-            if (h.id == id) {
-                h.alive = false;
-                h.fn = nullptr;
-                hooksDirty = true;
-            }
+        for (Hook& h : list) kill(h);
+    for (auto& added : hooksAdded) kill(added.hook);
+    // The hook may be the one running: its function (and what it captured) goes once no walk runs.
+    if (hookDepth == 0) PurgeHooks();
+}
+
+void World::PurgeHooks() {
+    if (!hooksDirty) return;
+    for (auto& list : hooks) std::erase_if(list, [](const Hook& h) { return !h.alive; });
+    for (auto& added : hooksAdded)
+        if (added.hook.alive) InsertHook(added.phase, std::move(added.hook));
+    hooksAdded.clear();
+    hooksDirty = false;
 }
 
 void World::RunHooks(FramePhase phase) {
@@ -170,13 +203,7 @@ void World::RunHooks(FramePhase phase) {
     const size_t count = list.size();
     for (size_t i = 0; i < count; ++i)
         if (list[i].alive) list[i].fn();
-    if (--hookDepth == 0 && hooksDirty) {
-        for (auto& l : hooks) {
-            std::erase_if(l, [](const Hook& h) { return !h.alive; });
-            std::stable_sort(l.begin(), l.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
-        }
-        hooksDirty = false;
-    }
+    if (--hookDepth == 0) PurgeHooks();
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -225,16 +252,20 @@ void World::AwakeAndEnable(Component& comp) {
 void World::EnableComponent(Component& comp) {
     if (comp.live) return;
     comp.live = true;
+    if (comp.started) List(comp);
+    else if (!comp.pendingStart) {
+        comp.pendingStart = true;
+        pendingStarts.push_back(&comp);
+    }
+    comp.OnEnable();
+}
+
+void World::List(Component& comp) {
     for (int l = 0; l < LoopCount; ++l) {
         if ((comp.unusedLoops & (1u << l)) || comp.loopSlot[l] >= 0) continue;
         comp.loopSlot[l] = static_cast<int32_t>(loops[l].items.size());
         loops[l].items.push_back(&comp);
     }
-    if (!comp.started && !comp.pendingStart) {
-        comp.pendingStart = true;
-        pendingStarts.push_back(&comp);
-    }
-    comp.OnEnable();
 }
 
 void World::DisableComponent(Component& comp) {

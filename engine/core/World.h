@@ -134,17 +134,24 @@ private:
         std::function<void()> fn;
         bool alive;
     };
+    struct AddedHook {
+        FramePhase phase;
+        Hook hook;
+    };
 
     // Lifecycle, used by GameObject and Component.
     void Activate(GameObject& go);
     void Deactivate(GameObject& go);
     void AwakeAndEnable(Component& c);
     void EnableComponent(Component& c);
+    void List(Component& c); // into every loop it may use; only started components are listed
     void DisableComponent(Component& c);
     void Unlist(Component& c, Loop loop);
     void DropFromLoop(Component& c, Loop loop);
     void RunLoop(Loop loop);
     void RunHooks(FramePhase phase);
+    void InsertHook(FramePhase phase, Hook hook);
+    void PurgeHooks();
     void CompactLoops();
     void FlushDestroys();
     void FlushSceneLoads();
@@ -160,6 +167,7 @@ private:
         return index;
     }
     template <class T> static void Collect(const GameObject& go, std::vector<T*>& out, bool includeInactive);
+    template <class T> static T* FindFirstIn(const GameObject& go, bool includeInactive);
 
     static inline World* current = nullptr;
 
@@ -184,6 +192,7 @@ private:
     std::vector<Handle<Component>> componentDestroyScratch;
     bool flushingDestroys = false;
     std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
+    std::vector<AddedHook> hooksAdded; // added while hooks ran; join their lists when the walk ends
     HookId nextHookId = 0;
     int frameDepth = 0;
     int hookDepth = 0;
@@ -216,13 +225,19 @@ template <class T> void World::Collect(const GameObject& go, std::vector<T*>& ou
     for (Transform* child : go.GetTransform().Children()) Collect<T>(child->GetGameObject(), out, includeInactive);
 }
 
+template <class T> T* World::FindFirstIn(const GameObject& go, bool includeInactive) {
+    // A doomed object hides only its own subtree, not its siblings'.
+    if (go.IsDestroying() || (!includeInactive && !go.ActiveInHierarchy())) return nullptr;
+    if (T* t = go.GetComponent<T>()) return t;
+    for (Transform* child : go.GetTransform().Children())
+        if (T* t = FindFirstIn<T>(child->GetGameObject(), includeInactive)) return t;
+    return nullptr;
+}
+
 template <class T> T* World::FindFirstObjectOfType(bool includeInactive) const {
     for (const auto& scene : scenes)
-        for (GameObject* root : scene->RootObjects()) {
-            if (!includeInactive && !root->ActiveInHierarchy()) continue;
-            if (T* found = root->GetComponentInChildren<T>(includeInactive))
-                if (!found->GetGameObject().IsDestroying()) return found;
-        }
+        for (GameObject* root : scene->RootObjects())
+            if (T* found = FindFirstIn<T>(*root, includeInactive)) return found;
     return nullptr;
 }
 

@@ -5,7 +5,12 @@
 #include "engine/log/Log.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
+
+namespace engine::content {
+class ContentLibrary;
+}
 
 namespace engine::test {
 
@@ -13,6 +18,7 @@ class TestWorld {
 public:
     static constexpr float DefaultDelta = 1.0f / 60.0f;
 
+    /// An empty world with an in-memory content library installed (assets and scenes come from it).
     TestWorld();
     ~TestWorld();
 
@@ -31,9 +37,26 @@ public:
     /// Every log line written since this world was made.
     [[nodiscard]] LogCapture& Logs() { return logs; }
 
+    // Content. The library is in memory unless UseContentFolder points it at a folder on disk.
+    [[nodiscard]] content::ContentLibrary& Content() { return *library; }
+    /// Adds a file to the in-memory content ("templates/Gate.json", "tuning/Config.json").
+    void AddContentFile(std::string_view relativePath, std::string text);
+    /// Replaces the library by one reading `root` (GameContentRoot() for the game's own content).
+    void UseContentFolder(const std::string& root);
+    /// The game's content folder in the source tree.
+    [[nodiscard]] static std::string GameContentRoot();
+    /// Builds a template given as JSON text into the active scene (under parent); null if unusable.
+    GameObject* Instantiate(std::string_view json, Transform* parent = nullptr);
+    /// Builds the named content template ("templates/Gate").
+    GameObject* InstantiateTemplate(std::string_view name, Transform* parent = nullptr);
+    /// Loads a scene (whole) from JSON text: the root's children become the scene's root objects.
+    bool LoadSceneJson(std::string_view json, std::string_view sceneName = "Test");
+
 private:
     LogCapture logs;
+    std::unique_ptr<content::ContentLibrary> library; // before the world: outlives what it built
     std::unique_ptr<World> world;
+    int stringCount = 0;
 };
 
 } // namespace engine::test

@@ -1,0 +1,16 @@
+#pragma once
+// Reads an AnimatorController from its JSON text (the format is described in AnimatorController.h).
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+struct AnimatorController;
+
+/// Parses a controller. `name` becomes its name, `source` (a file path) starts every message.
+/// Each problem is logged as an error "<source>: <place>: <what>", all of them, not just the first;
+/// the result is then null. Allocates; call at load time only.
+[[nodiscard]] std::shared_ptr<const AnimatorController>
+ParseAnimatorController(std::string_view text, std::string_view name, std::string_view source);
+
+} // namespace engine

@@ -1,0 +1,110 @@
+// Loading scenes by name: whole or additive, at the end of the frame.
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+struct Tracker : Component {
+    static inline std::vector<std::string> events;
+    void Start() override { events.push_back(GetGameObject().GetScene().GetName() + ".Start"); }
+    void OnDestroy() override { events.push_back(GetGameObject().GetScene().GetName() + ".OnDestroy"); }
+};
+
+struct Loads : Component {
+    std::string name;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    void Update() override {
+        if (name.empty()) return;
+        GetWorld().LoadScene(name, mode);
+        name.clear();
+    }
+};
+
+class SceneLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Tracker::events.clear();
+        world().SetSceneBuilder([this](std::string_view name, Scene& scene) {
+            if (name != "Game" && name != "Extra") return false;
+            ++builds;
+            GameObject& root = scene.CreateObject(std::string(name) + "Root");
+            root.AddComponent<Tracker>();
+            scene.CreateObject("Child", &root.GetTransform()).AddComponent<Loads>();
+            return true;
+        });
+        connection = world().SceneLoaded().Connect([this](Scene& scene, LoadSceneMode mode) {
+            loaded.push_back(scene.GetName() + (mode == LoadSceneMode::Single ? "/Single" : "/Additive"));
+        });
+        world().LoadScene("Game"); // outside a frame: at once
+    }
+    World& world() { return tw.GetWorld(); }
+    Loads& loaderIn(const char* root) {
+        for (const auto& scene : world().LoadedScenes())
+            if (GameObject* r = scene->FindRoot(root))
+                return *r->GetTransform().Find("Child")->GetGameObject().GetComponent<Loads>();
+        throw std::runtime_error("no such root");
+    }
+
+    test::TestWorld tw;
+    int builds = 0;
+    std::vector<std::string> loaded;
+    SignalConnection connection;
+};
+
+} // namespace
+
+TEST_F(SceneLoad, OutsideAFrameLoadsAtOnceReplacingEveryScene) {
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Game/Single"}));
+    ASSERT_EQ(world().LoadedScenes().size(), 1u) << "the TestWorld's own scene was replaced";
+    EXPECT_EQ(world().ActiveScene()->GetName(), "Game");
+    EXPECT_NE(world().ActiveScene()->FindRoot("GameRoot"), nullptr);
+}
+
+TEST_F(SceneLoad, SingleTakesEffectAtTheEndOfTheFrame) {
+    tw.Step();
+    Handle<GameObject> oldRoot(world().ActiveScene()->FindRoot("GameRoot"));
+    loaderIn("GameRoot").name = "Game";
+    Tracker::events.clear();
+    tw.Step();
+    EXPECT_FALSE(oldRoot);
+    EXPECT_EQ(loaded.back(), "Game/Single");
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(world().LoadedScenes().size(), 1u);
+    EXPECT_EQ(Tracker::events, (std::vector<std::string>{"Game.OnDestroy"}));
+    tw.Step();
+    EXPECT_EQ(Tracker::events, (std::vector<std::string>{"Game.OnDestroy", "Game.Start"}));
+}
+
+TEST_F(SceneLoad, AdditiveKeepsTheLoadedScenesAndTheActiveOne) {
+    Scene* game = world().ActiveScene();
+    Loads& loader = loaderIn("GameRoot");
+    loader.name = "Extra";
+    loader.mode = LoadSceneMode::Additive;
+    tw.Step();
+    EXPECT_EQ(loaded.back(), "Extra/Additive");
+    ASSERT_EQ(world().LoadedScenes().size(), 2u);
+    EXPECT_EQ(world().ActiveScene(), game);
+    EXPECT_EQ(world().LoadedScenes()[1]->GetName(), "Extra");
+
+    loader.name = "Game"; // Single again: both go
+    loader.mode = LoadSceneMode::Single;
+    tw.Step();
+    ASSERT_EQ(world().LoadedScenes().size(), 1u);
+    EXPECT_EQ(world().LoadedScenes()[0]->FindRoot("ExtraRoot"), nullptr);
+}
+
+TEST_F(SceneLoad, AnUnknownNameIsReportedAndLoadsNothing) {
+    loaderIn("GameRoot").name = "Nowhere";
+    loaderIn("GameRoot").mode = LoadSceneMode::Additive;
+    tw.Step();
+    EXPECT_EQ(tw.Logs().Count(LogLevel::Error, "Nowhere"), 1);
+    EXPECT_EQ(world().LoadedScenes().size(), 1u);
+    EXPECT_EQ(loaded.size(), 1u);
+}
