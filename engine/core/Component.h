@@ -44,6 +44,9 @@ public:
     /// Destroy has been asked for; the component goes at the end of the frame.
     [[nodiscard]] bool IsDestroying() const { return destroying; }
     [[nodiscard]] bool HasStarted() const { return started; }
+    /// Grows each time OnDisable runs. Work bound to "until disabled" keeps the count it started
+    /// with, so a disable and re-enable within one frame still ends it.
+    [[nodiscard]] uint32_t DisableCount() const { return disableCount; }
 
     template <class T> [[nodiscard]] T* GetComponent() const;
     [[nodiscard]] bool CompareTag(std::string_view tag) const;
@@ -78,6 +81,7 @@ private:
     bool destroying = false;
     bool destroyed = false; // OnDestroy has run
     bool pendingStart = false;
+    uint32_t disableCount = 0;
     uint8_t unusedLoops = 0; // bit per loop whose base version ran: never list it again
     int32_t loopSlot[3] = {-1, -1, -1};
 };

@@ -115,7 +115,7 @@ namespace {
 template <class Call> void Walk(const std::vector<Component*>& items, Call call) {
     // Components live wherever their object was allocated, so each call waits on a cache miss for
     // the component's vtable pointer. Fetching a few ahead overlaps those misses.
-    constexpr size_t Ahead = 32;
+    constexpr size_t Ahead = 48;
     const size_t count = items.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + Ahead < count)
@@ -272,6 +272,7 @@ void World::DisableComponent(Component& comp) {
     if (!comp.live) return;
     comp.live = false;
     for (int l = 0; l < LoopCount; ++l) Unlist(comp, static_cast<Loop>(l));
+    ++comp.disableCount;
     comp.OnDisable();
 }
 

@@ -97,7 +97,9 @@ public:
     template <class T> [[nodiscard]] T* FindFirstObjectOfType(bool includeInactive = false) const;
     template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
 
-    // Frame hooks: engine subsystems run here in the frame order above. Lower order runs first.
+    // Frame hooks: engine subsystems run here in the frame order above. Lower order runs first; equal
+    // orders run in the order they were added. A hook added while hooks run first runs at the next
+    // walk of its phase; removing any hook, the running one included, is safe at any time.
     using HookId = uint64_t;
     HookId AddFrameHook(FramePhase phase, int order, std::function<void()> hook);
     void RemoveFrameHook(HookId id);

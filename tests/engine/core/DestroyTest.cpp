@@ -77,15 +77,21 @@ TEST(Destroy, FromInsideCallbacksIsSafe) {
         int mode = 0;
         void Update() override {
             switch (mode) {
-            case 0: GetWorld().Destroy(GetGameObject()); break;
-            case 1: GetGameObject().SetActive(false); break;
+            case 0:
+                GetWorld().Destroy(GetGameObject());
+                break;
+            case 1:
+                GetGameObject().SetActive(false);
+                break;
             case 2:
                 if (GameObject* o = other.Get()) o->SetActive(false);
                 break;
             case 3:
                 if (GameObject* o = other.Get()) GetWorld().Destroy(*o);
                 break;
-            case 4: GetWorld().Destroy(*this); break;
+            case 4:
+                GetWorld().Destroy(*this);
+                break;
             }
         }
         void OnDisable() override {

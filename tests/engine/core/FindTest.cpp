@@ -18,8 +18,8 @@ struct Special : Marker {};
 struct Tree {
     explicit Tree(test::TestWorld& tw)
         : root(tw.Create("Root")), panel(tw.Create("Panel", &root.GetTransform())),
-          value(tw.Create("ValueText", &panel.GetTransform())), hidden(tw.Create("Hidden", &root.GetTransform())),
-          deep(tw.Create("Deep", &hidden.GetTransform())) {
+          value(tw.Create("ValueText", &panel.GetTransform())),
+          hidden(tw.Create("Hidden", &root.GetTransform())), deep(tw.Create("Deep", &hidden.GetTransform())) {
         value.AddComponent<Marker>();
         deep.AddComponent<Special>();
         hidden.SetActive(false);

@@ -31,7 +31,8 @@ TEST(FrameHook, MayAddAndRemoveHooksItselfIncludedWhileHooksRun) {
     // Small captures live inside the std::function: a hook list that moves while this runs would pull
     // the captures from under it.
     self = world.AddFrameHook(FramePhase::Update, 0, [&world, &seen] {
-        for (int i = 0; i < 64; ++i) world.AddFrameHook(FramePhase::Update, i, [&seen] { seen.push_back("added"); });
+        for (int i = 0; i < 64; ++i)
+            world.AddFrameHook(FramePhase::Update, i, [&seen] { seen.push_back("added"); });
         seen.push_back("adder");
     });
     const std::string label(64, 'q'); // a capture too big for the std::function itself
@@ -42,7 +43,8 @@ TEST(FrameHook, MayAddAndRemoveHooksItselfIncludedWhileHooksRun) {
     });
     world.AddFrameHook(FramePhase::Tweens, 0, [&seen, label] { seen.push_back(label.substr(0, 2)); });
     tw.Step();
-    EXPECT_EQ(seen, (std::vector<std::string>{"adder", "q", "qq"})) << "hooks added during a walk wait a frame";
+    EXPECT_EQ(seen, (std::vector<std::string>{"adder", "q", "qq"}))
+        << "hooks added during a walk wait a frame";
     seen.clear();
     tw.Step();
     EXPECT_EQ(seen.size(), 64u + 2u) << "the adder removed itself; its 64 hooks and the two others run";

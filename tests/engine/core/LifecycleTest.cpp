@@ -79,7 +79,8 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesTheWholeSubtree) {
     GameObject& mid = tw.Create("M", &root.GetTransform());
     GameObject& leaf = tw.Create("L", &mid.GetTransform());
     GameObject& off = tw.Create("Off", &root.GetTransform());
-    for (GameObject* g : {&root, &mid, &leaf, &off}) g->AddComponent<Probe>();
+    for (GameObject* g : {&root, &mid, &leaf, &off})
+        g->AddComponent<Probe>();
     off.SetActive(false);
     tw.Step();
     Take();
@@ -91,7 +92,8 @@ TEST_F(Lifecycle, DeactivatingAParentDisablesTheWholeSubtree) {
     EXPECT_EQ(Take(), Calls{}) << "nothing in an inactive subtree updates";
 
     root.SetActive(true);
-    EXPECT_EQ(Take(), (Calls{"R.OnEnable", "M.OnEnable", "L.OnEnable"})) << "Off stays off: its own flag is false";
+    EXPECT_EQ(Take(), (Calls{"R.OnEnable", "M.OnEnable", "L.OnEnable"}))
+        << "Off stays off: its own flag is false";
     EXPECT_FALSE(off.ActiveInHierarchy());
 }
 
@@ -179,7 +181,8 @@ TEST_F(Lifecycle, AComponentMadeInUpdateStartsBeforeItsFirstLateUpdate) {
     };
     tw.Add<MakesLate>("Maker");
     tw.Step(2);
-    EXPECT_EQ(Take(), (Calls{"N.Awake", "N.OnEnable", "N.Start", "N.LateUpdate", "N.Update", "N.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (Calls{"N.Awake", "N.OnEnable", "N.Start", "N.LateUpdate", "N.Update", "N.LateUpdate"}));
 }
 
 TEST_F(Lifecycle, OnDestroyRunsOnceAndOnlyIfAwoken) {

@@ -114,7 +114,8 @@ TEST(SingletonAsset, ReportsDuplicatesAndAbsenceWordForWord) {
         EXPECT_EQ(GameConfig::Instance(), &first);
         ASSERT_EQ(tw.Logs().Lines().size(), 1u);
         EXPECT_EQ(tw.Logs().Lines()[0].level, LogLevel::Error);
-        EXPECT_EQ(tw.Logs().Lines()[0].text, "You have more than 1 object of type - game::GameConfig. Choosing first.");
+        EXPECT_EQ(tw.Logs().Lines()[0].text,
+                  "You have more than 1 object of type - game::GameConfig. Choosing first.");
     }
     {
         test::TestWorld tw;
@@ -124,7 +125,8 @@ TEST(SingletonAsset, ReportsDuplicatesAndAbsenceWordForWord) {
         EXPECT_EQ(GameConfig::Instance(), nullptr);
         ASSERT_EQ(tw.Logs().Lines().size(), 1u);
         EXPECT_EQ(tw.Logs().Lines()[0].level, LogLevel::Error);
-        EXPECT_EQ(tw.Logs().Lines()[0].text, "Something is wrong. Can't find the object - game::GameConfig. Make sure "
-                                             "it's on the Resources folder.");
+        EXPECT_EQ(tw.Logs().Lines()[0].text,
+                  "Something is wrong. Can't find the object - game::GameConfig. Make sure "
+                  "it's on the Resources folder.");
     }
 }
