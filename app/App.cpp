@@ -1,0 +1,496 @@
+#include "app/App.h"
+
+#include "app/CommandLine.h"
+#include "app/InputBridge.h"
+#include "app/Screenshot.h"
+#include "app/ScriptRunner.h"
+#include "app/SdlAudioBackend.h"
+#include "app/SdlHapticBackend.h"
+#include "app/SdlWindow.h"
+#include "app/StateDump.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/Content.h"
+#include "engine/core/Core.h"
+#include "engine/core/RunOptions.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/log/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Screen.h"
+#if GAME_HAS_RENDERER
+#include "app/gl/Renderer.h"
+#endif
+
+#include <SDL.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace app {
+
+#if !GAME_HAS_RENDERER
+// Stands in for app/gl until it is built, so the rest of the app keeps one shape.
+class Renderer {
+public:
+    void Render(engine::World&, int, int) {}
+    bool ReadPixels(int, int, std::vector<uint8_t>&) { return false; }
+};
+#endif
+
+namespace {
+
+volatile std::sig_atomic_t stopSignal = 0;
+extern "C" void OnStopSignal(int) {
+    stopSignal = 1;
+}
+
+constexpr double HeadlessDelta = 1.0 / 60.0;
+/// Headless runs without a script, --frames or --levels stop here (one minute of play).
+constexpr int64_t DefaultHeadlessFrames = 60 * 60;
+/// Headless runs with --levels stop here if the levels have not ended them (twenty minutes).
+constexpr int64_t LevelsHeadlessFrames = 60 * 60 * 20;
+/// --screenshot without --frames or a script: the first frame has run Start and one Update.
+constexpr int64_t DefaultScreenshotFrames = 2;
+
+bool HasDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (wayland && *wayland);
+}
+
+class Session final : public ScriptHost {
+public:
+    explicit Session(const AppConfig& config) : config(config) {}
+    ~Session() override;
+
+    int Run();
+
+    void FingerDown(float x, float y) override { FeedFingerDown(*world, 0, x, y), lastFinger = {x, y}; }
+    void FingerMove(float x, float y) override { FeedFingerMove(*world, 0, x, y), lastFinger = {x, y}; }
+    void FingerUp() override { FeedFingerUp(*world, 0, lastFinger.x, lastFinger.y); }
+    bool Click(std::string_view name, std::string& error) override {
+        return ClickButton(*world, name, error);
+    }
+    bool Raise(std::string_view name, std::string& error) override;
+    void Dump() override { PrintDump(*world); }
+    bool Screenshot(const std::string& path, std::string& error) override;
+
+private:
+    struct Point {
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+
+    int Setup();
+    bool OpenGraphics(bool offscreen, std::string& error);
+    void OpenDevices();
+    void PollEvents();
+    void HandleEvent(const SDL_Event& event);
+    [[nodiscard]] Point ToLogical(float windowX, float windowY) const;
+    void Draw();
+    bool Capture(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error);
+    void Pace(uint64_t frameStart);
+    int Loop();
+
+    const AppConfig& config;
+    std::string contentRoot;
+    bool headless = false;
+    bool screenshotMode = false;
+
+    // Declared before the world: they must outlive it (components stop sounds and read assets while
+    // the world tears down; the renderer needs the context).
+    std::unique_ptr<engine::content::ContentLibrary> library;
+    std::unique_ptr<SdlAudioBackend> audio;
+    std::unique_ptr<SdlHapticBackend> haptics;
+    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<engine::World> world;
+    std::unique_ptr<ScriptRunner> script;
+
+    bool quit = false;
+    bool paused = false;
+    bool mouseDown = false;
+    int vsyncFor = 0; // target frame rate vsync was last set for
+    Point lastFinger;
+    std::map<int64_t, int> touchFingers; // SDL finger id -> our finger number
+    int nextTouchFinger = 1;
+};
+
+Session::~Session() {
+    // Components' OnDestroy may still play or stop sounds: the world goes before the devices.
+    script.reset();
+    world.reset();
+    renderer.reset();
+    window.reset();
+}
+
+bool Session::Raise(std::string_view name, std::string& error) {
+    auto& options = world->Service<engine::RunOptions>();
+    if (!options.raiseEvent) {
+        error = "raise \"" + std::string(name) + "\": the game registered no events to raise";
+        return false;
+    }
+    if (!options.raiseEvent(name)) {
+        error = "raise: unknown game event \"" + std::string(name) + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool Session::OpenGraphics(bool offscreen, std::string& error) {
+#if GAME_HAS_RENDERER
+    window = SdlWindow::Create(offscreen, error);
+    if (!window) {
+        error = "OpenGL is unavailable: " + error;
+        return false;
+    }
+    renderer = Renderer::Create(error);
+    if (!renderer) {
+        error = "the renderer could not start: " + error;
+        window.reset();
+        return false;
+    }
+    return true;
+#else
+    (void)offscreen;
+    error = "this build has no renderer (app/gl was not built)";
+    return false;
+#endif
+}
+
+void Session::OpenDevices() {
+    audio = SdlAudioBackend::Open(contentRoot + "/sounds");
+    world->Service<engine::AudioSystem>().SetBackend(audio.get());
+    haptics = std::make_unique<SdlHapticBackend>();
+    world->Service<engine::HapticSystem>().SetBackend(haptics.get());
+}
+
+int Session::Setup() {
+    engine::LogLevel level = engine::LogLevel::Info;
+    if (engine::Log::ParseLevel(config.logLevel, level)) engine::Log::SetLevel(level);
+
+    const auto root = engine::content::FindContentRoot(config.contentDir, config.executablePath,
+                                                       {GAME_SOURCE_DIR "/content"});
+    if (!root) {
+        std::fprintf(stderr, "game: no content folder found (pass --content DIR)\n");
+        return BadUsageExit;
+    }
+    contentRoot = *root;
+
+    if (config.validateContent) {
+        const auto problems = engine::content::ValidateAll(contentRoot);
+        size_t errors = 0;
+        for (const auto& p : problems) {
+            std::fprintf(
+                stdout, "%s %s\n",
+                p.severity == engine::content::Severity::Error ? "error:" : "warning:", p.ToString().c_str());
+            if (p.severity == engine::content::Severity::Error) ++errors;
+        }
+        std::fprintf(stdout, "%s: %zu error(s), %zu warning(s)\n", contentRoot.c_str(), errors,
+                     problems.size() - errors);
+        return errors == 0 ? 0 : 1;
+    }
+
+    if (!config.scriptPath.empty()) {
+        std::vector<ScriptCommand> commands;
+        std::string error;
+        // The whole script is read first, so a bad line stops the run before any frame.
+        if (!LoadScript(config.scriptPath, commands, error)) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return BadUsageExit;
+        }
+        script = std::make_unique<ScriptRunner>(std::move(commands), *this);
+        script->SetSource(config.scriptPath);
+    }
+
+    screenshotMode = !config.screenshotPath.empty();
+    headless = config.headless || screenshotMode;
+    if (!headless && !HasDisplay()) {
+        engine::Log::Info("no display (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
+        headless = true;
+    }
+    // SDL's own handlers would turn the signals into a quit event only while events are pumped;
+    // ours also reach headless runs, which pump none.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    if (!headless) {
+        std::string error;
+        if (!OpenGraphics(false, error)) {
+            engine::Log::Info("no window (" + error + "): running headless");
+            headless = true;
+        }
+    }
+    if (screenshotMode) {
+        std::string error;
+        if (!OpenGraphics(true, error)) {
+            std::fprintf(stderr, "game: --screenshot: %s\n", error.c_str());
+            return 1;
+        }
+    }
+
+    library = std::make_unique<engine::content::ContentLibrary>(contentRoot);
+    world = std::make_unique<engine::World>();
+    library->Install(*world);
+
+    auto& options = world->Service<engine::RunOptions>();
+    options.headless = headless;
+    options.autoplay = config.autoplay;
+    options.levels = config.levels;
+    options.traceEvents = config.traceEvents;
+    options.seed = config.seed ? *config.seed : engine::Random::DrawSeed();
+    world->GetRandom().Seed(options.seed);
+    if (config.seed)
+        engine::Log::Info("seed " + std::to_string(options.seed));
+    else
+        engine::Log::Info("seed " + std::to_string(options.seed) + " (drawn; --seed " +
+                          std::to_string(options.seed) + " repeats this run)");
+
+    auto& prefs = world->Service<engine::PreferenceStore>();
+    if (!config.dataDir.empty()) {
+        if (!prefs.OpenDirectory(config.dataDir)) {
+            std::fprintf(
+                stderr,
+                "game: --data-dir %s: the preference file there cannot be used (see the warning above)\n",
+                config.dataDir.c_str());
+            return BadUsageExit;
+        }
+    } else if (!headless) {
+        prefs.OpenDirectory(engine::PreferenceStore::DefaultDataDirectory());
+    } else {
+        engine::Log::Info("preferences in memory only (headless without --data-dir)");
+    }
+    for (const auto& [key, value] : config.prefInts)
+        prefs.SetInt(key, value);
+    for (const auto& [key, value] : config.prefFloats)
+        prefs.SetFloat(key, value);
+    for (const auto& [key, value] : config.prefStrings)
+        prefs.SetString(key, value);
+
+    if (!headless) OpenDevices();
+
+    std::string scene = config.scene;
+    if (scene.empty()) scene = library->HasTemplate("scenes/Game") ? "Game" : "Showcase";
+    if (!library->HasTemplate("scenes/" + scene)) {
+        std::fprintf(stderr, "game: --scene %s: there is no %s/scenes/%s.json\n", scene.c_str(),
+                     contentRoot.c_str(), scene.c_str());
+        return BadUsageExit;
+    }
+    world->LoadScene(scene);
+
+    if (window && !window->Offscreen()) world->AddFrameHook(engine::FramePhase::Draw, 0, [this] { Draw(); });
+    return -1;
+}
+
+Session::Point Session::ToLogical(float windowX, float windowY) const {
+    int w = SdlWindow::LogicalWidth, h = SdlWindow::LogicalHeight;
+    if (window) window->WindowSize(w, h);
+    return {windowX * SdlWindow::LogicalWidth / static_cast<float>(std::max(1, w)),
+            windowY * SdlWindow::LogicalHeight / static_cast<float>(std::max(1, h))};
+}
+
+void Session::HandleEvent(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        quit = true;
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            paused = true;
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                   e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            paused = false;
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        mouseDown = true;
+        lastFinger = ToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        FeedFingerDown(*world, 0, lastFinger.x, lastFinger.y);
+        break;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+        lastFinger = ToLogical(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+        FeedFingerMove(*world, 0, lastFinger.x, lastFinger.y);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
+        mouseDown = false;
+        lastFinger = ToLogical(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+        FeedFingerUp(*world, 0, lastFinger.x, lastFinger.y);
+        break;
+    case SDL_FINGERDOWN: {
+        const int finger = nextTouchFinger++;
+        touchFingers[e.tfinger.fingerId] = finger;
+        FeedFingerDown(*world, finger, e.tfinger.x * SdlWindow::LogicalWidth,
+                       e.tfinger.y * SdlWindow::LogicalHeight);
+        break;
+    }
+    case SDL_FINGERMOTION: {
+        auto it = touchFingers.find(e.tfinger.fingerId);
+        if (it != touchFingers.end())
+            FeedFingerMove(*world, it->second, e.tfinger.x * SdlWindow::LogicalWidth,
+                           e.tfinger.y * SdlWindow::LogicalHeight);
+        break;
+    }
+    case SDL_FINGERUP: {
+        auto it = touchFingers.find(e.tfinger.fingerId);
+        if (it == touchFingers.end()) break;
+        FeedFingerUp(*world, it->second, e.tfinger.x * SdlWindow::LogicalWidth,
+                     e.tfinger.y * SdlWindow::LogicalHeight);
+        touchFingers.erase(it);
+        if (touchFingers.empty()) nextTouchFinger = 1;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void Session::PollEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        HandleEvent(event);
+}
+
+void Session::Draw() {
+    if (!renderer || !window) return;
+    int w = 0, h = 0;
+    window->DrawableSize(w, h);
+    world->Service<engine::Screen>().SetSize(w, h);
+    renderer->Render(*world, w, h);
+}
+
+bool Session::Capture(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) {
+    if (!renderer) {
+        // Headless runs open the offscreen surface on the first screenshot only.
+        if (!OpenGraphics(true, error)) return false;
+    }
+    window->DrawableSize(width, height);
+    world->Service<engine::Screen>().SetSize(width, height);
+    renderer->Render(*world, width, height);
+    if (!renderer->ReadPixels(width, height, rgba)) {
+        error = "the renderer could not read the frame back";
+        return false;
+    }
+    return true;
+}
+
+bool Session::Screenshot(const std::string& path, std::string& error) {
+    std::vector<uint8_t> rgba;
+    int w = 0, h = 0;
+    if (!Capture(rgba, w, h, error)) return false;
+    if (!WritePng(path, w, h, rgba)) {
+        error = path + ": cannot write the PNG";
+        return false;
+    }
+    return true;
+}
+
+void Session::Pace(uint64_t frameStart) {
+    const int target = world->Clock().targetFrameRate;
+    if (target != vsyncFor) {
+        // -1 asks for the display's pace (vsync); a set rate is kept by sleeping instead.
+        window->SetVsync(target <= 0);
+        vsyncFor = target;
+    }
+    if (target <= 0) return;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const double budget = 1.0 / target;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+}
+
+int Session::Loop() {
+    const bool fixed = headless;
+    int64_t frameLimit = config.frames;
+    if (frameLimit < 0 && screenshotMode && !script) frameLimit = DefaultScreenshotFrames;
+    int64_t bound = -1;
+    if (fixed && frameLimit < 0 && !script)
+        bound = config.levels > 0 ? LevelsHeadlessFrames : DefaultHeadlessFrames;
+
+    auto& options = world->Service<engine::RunOptions>();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    int64_t frames = 0;
+    while (!quit) {
+        if (stopSignal) {
+            engine::Log::Info("stopping on signal");
+            break;
+        }
+        const bool interactive = window && !window->Offscreen();
+        if (interactive) PollEvents();
+        if (quit) break;
+        if (paused) {
+            // Nothing runs while the window is in the background; the pause does not count as time.
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const double delta = fixed ? HeadlessDelta : static_cast<double>(now - last) / frequency;
+        last = now;
+        if (script) {
+            if (!script->BeforeFrame(delta)) {
+                std::fprintf(stderr, "game: %s\n", script->Error().c_str());
+                return BadUsageExit;
+            }
+            if (script->Finished() && fixed && config.frames < 0) break;
+        }
+        world->Step(static_cast<float>(delta));
+        if (interactive) {
+            if (haptics) haptics->Update();
+            window->Swap();
+        }
+        ++frames;
+        if (options.QuitRequested()) return options.ExitCode();
+        if (frameLimit >= 0 && frames >= frameLimit) break;
+        if (bound >= 0 && frames >= bound) {
+            engine::Log::Info("headless run stopped after " + std::to_string(frames) +
+                              " frames (pass --frames N to run longer)");
+            break;
+        }
+        if (interactive) Pace(now);
+    }
+    return 0;
+}
+
+int Session::Run() {
+    if (const int early = Setup(); early >= 0) return early;
+    int status = Loop();
+    if (status == 0 && screenshotMode) {
+        std::string error;
+        if (!Screenshot(config.screenshotPath, error)) {
+            std::fprintf(stderr, "game: --screenshot: %s\n", error.c_str());
+            status = 1;
+        }
+    }
+    if (config.dumpState) PrintDump(*world);
+    world->Service<engine::PreferenceStore>().Save();
+    return status;
+}
+
+} // namespace
+
+int Run(const AppConfig& config) {
+    int status = 0;
+    {
+        Session session(config);
+        status = session.Run();
+    }
+    SDL_Quit();
+    return status;
+}
+
+int Main(int argc, char** argv) {
+    AppConfig config;
+    if (const int early = ParseCommandLine(argc, argv, config); early >= 0) return early;
+    return Run(config);
+}
+
+} // namespace app

@@ -1,0 +1,40 @@
+#pragma once
+// Everything the command line decides, read once at start.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace app {
+
+struct AppConfig {
+    bool headless = false;
+    bool autoplay = false;
+    /// Levels to play, 0: no bound.
+    int levels = 0;
+    std::string scriptPath;
+    bool dumpState = false;
+    bool traceEvents = false;
+    /// Render offscreen and write this PNG, then exit.
+    std::string screenshotPath;
+    /// Stop after this many frames; -1: no bound.
+    int64_t frames = -1;
+    bool validateContent = false;
+    std::string contentDir;
+    std::string dataDir;
+    std::optional<uint64_t> seed;
+    std::string logLevel = "info";
+    /// First scene; empty: "Game" if content/scenes/Game.json exists, else "Showcase".
+    std::string scene;
+    std::vector<std::pair<std::string, int>> prefInts;
+    std::vector<std::pair<std::string, float>> prefFloats;
+    std::vector<std::pair<std::string, std::string>> prefStrings;
+    /// argv[0], for finding content beside the executable.
+    std::string executablePath;
+};
+
+/// Exit status for bad arguments, bad scripts and other bad input from the command line.
+inline constexpr int BadUsageExit = 2;
+
+} // namespace app

@@ -1,0 +1,160 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r");
+    return s.substr(first, last - first + 1);
+}
+
+/// Splits on blanks; the views point into `line`.
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
+        const size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        if (i > start) words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+bool ToFloat(std::string_view word, float& out) {
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ToInt(std::string_view word, int& out) {
+    const char* end = word.data() + word.size();
+    const auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+struct Syntax {
+    const char* name;
+    ScriptOp op;
+    int numbers;      // numeric arguments
+    bool takesText;   // the rest of the line is one text argument
+    const char* form; // for messages
+};
+
+constexpr Syntax Syntaxes[] = {
+    {"wait", ScriptOp::Wait, 1, false, "wait SECONDS"},
+    {"frames", ScriptOp::Frames, 1, false, "frames COUNT"},
+    {"down", ScriptOp::Down, 2, false, "down X Y"},
+    {"move", ScriptOp::Move, 2, false, "move X Y"},
+    {"up", ScriptOp::Up, 0, false, "up"},
+    {"drag", ScriptOp::Drag, 5, false, "drag X1 Y1 X2 Y2 SECONDS"},
+    {"click", ScriptOp::Click, 0, true, "click NAME"},
+    {"raise", ScriptOp::Raise, 0, true, "raise NAME"},
+    {"dump", ScriptOp::Dump, 0, false, "dump"},
+    {"screenshot", ScriptOp::Screenshot, 0, true, "screenshot FILE"},
+};
+
+std::string At(int line) {
+    return "line " + std::to_string(line) + ": ";
+}
+
+} // namespace
+
+bool ParseScriptLine(std::string_view rawLine, int lineNumber, ScriptCommand& out, std::string& error) {
+    error.clear();
+    const std::string_view line = Trim(rawLine);
+    if (line.empty() || line.front() == '#') return false;
+    const std::vector<std::string_view> words = Words(line);
+    const Syntax* syntax = nullptr;
+    for (const Syntax& s : Syntaxes)
+        if (words[0] == s.name) syntax = &s;
+    if (!syntax) {
+        error = At(lineNumber) + "unknown command \"" + std::string(words[0]) +
+                "\" (expected wait, frames, down, move, up, drag, click, raise, dump or screenshot)";
+        return false;
+    }
+    out = ScriptCommand{};
+    out.op = syntax->op;
+    out.line = lineNumber;
+    const std::string usage = std::string(" (usage: ") + syntax->form + ")";
+    if (syntax->takesText) {
+        // The name or file is the rest of the line, so object names with spaces still work.
+        const std::string_view rest = Trim(line.substr(words[0].size()));
+        if (rest.empty()) {
+            error = At(lineNumber) + "\"" + syntax->name + "\" needs an argument" + usage;
+            return false;
+        }
+        out.text = rest;
+        return true;
+    }
+    if (static_cast<int>(words.size()) - 1 != syntax->numbers) {
+        error = At(lineNumber) + "\"" + syntax->name + "\" takes " + std::to_string(syntax->numbers) +
+                " argument" + (syntax->numbers == 1 ? "" : "s") + ", got " +
+                std::to_string(words.size() - 1) + usage;
+        return false;
+    }
+    if (syntax->op == ScriptOp::Frames) {
+        if (!ToInt(words[1], out.frames) || out.frames < 0) {
+            error = At(lineNumber) + "frame count \"" + std::string(words[1]) +
+                    "\" is not a whole number >= 0" + usage;
+            return false;
+        }
+        return true;
+    }
+    for (int i = 0; i < syntax->numbers; ++i) {
+        if (!ToFloat(words[i + 1], out.args[i])) {
+            error = At(lineNumber) + "\"" + std::string(words[i + 1]) + "\" is not a number" + usage;
+            return false;
+        }
+    }
+    const bool hasSeconds = syntax->op == ScriptOp::Wait || syntax->op == ScriptOp::Drag;
+    if (hasSeconds && out.args[syntax->numbers - 1] < 0.0f) {
+        error = At(lineNumber) + "seconds must be >= 0" + usage;
+        return false;
+    }
+    return true;
+}
+
+bool ParseScript(std::string_view text, std::string_view source, std::vector<ScriptCommand>& out,
+                 std::string& error) {
+    out.clear();
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        ++lineNumber;
+        ScriptCommand command;
+        if (ParseScriptLine(text.substr(start, end - start), lineNumber, command, error)) {
+            out.push_back(std::move(command));
+        } else if (!error.empty()) {
+            error = std::string(source) + ":" + std::to_string(lineNumber) + ": " +
+                    error.substr(error.find(": ") + 2);
+            return false;
+        }
+        start = end + 1;
+    }
+    return true;
+}
+
+bool LoadScript(const std::string& path, std::vector<ScriptCommand>& out, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = path + ": cannot open the script file";
+        return false;
+    }
+    std::stringstream text;
+    text << file.rdbuf();
+    return ParseScript(text.str(), path, out, error);
+}
+
+} // namespace app

@@ -1,0 +1,84 @@
+#include "app/StateDump.h"
+
+#include "app/JsonStateWriter.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Core.h"
+#include "engine/core/StateRegistry.h"
+#include "engine/haptics/Haptics.h"
+#include "engine/prefs/Prefs.h"
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+nlohmann::json PrefsJson(engine::World& world) {
+    nlohmann::json prefs = nlohmann::json::object();
+    world.Service<engine::PreferenceStore>().ForEach([&](const std::string& key, const engine::PrefValue& v) {
+        switch (v.type) {
+        case engine::PrefType::Int:
+            prefs[key] = v.intValue;
+            break;
+        case engine::PrefType::Float:
+            prefs[key] = v.floatValue;
+            break;
+        case engine::PrefType::String:
+            prefs[key] = v.stringValue;
+            break;
+        }
+    });
+    return prefs;
+}
+
+nlohmann::json SoundsJson(engine::World& world) {
+    nlohmann::json list = nlohmann::json::array();
+    std::vector<engine::PlayedSound> sounds;
+    if (auto* audio = world.FindService<engine::AudioSystem>()) audio->Recent(DumpHistorySeconds, sounds);
+    for (const engine::PlayedSound& s : sounds)
+        list.push_back({{"clip", s.clip.data()},
+                        {"realTime", s.realTime},
+                        {"volume", s.volume},
+                        {"pitch", s.pitch},
+                        {"muted", s.muted}});
+    return list;
+}
+
+nlohmann::json HapticsJson(engine::World& world) {
+    nlohmann::json list = nlohmann::json::array();
+    std::vector<engine::PlayedHaptic> haptics;
+    if (auto* h = world.FindService<engine::HapticSystem>()) h->Recent(DumpHistorySeconds, haptics);
+    for (const engine::PlayedHaptic& p : haptics)
+        list.push_back(
+            {{"pattern", engine::HapticPatternName(p.pattern)}, {"realTime", p.realTime}, {"felt", p.felt}});
+    return list;
+}
+
+} // namespace
+
+std::string DumpJson(engine::World& world) {
+    const engine::FrameClock& clock = world.Clock();
+    nlohmann::json dump = nlohmann::json::object();
+    dump["frame"] = clock.frameCount;
+    dump["gameTime"] = clock.time;
+    dump["realTime"] = clock.unscaledTime;
+    dump["timeScale"] = clock.timeScale;
+    dump["scene"] = world.ActiveScene() ? world.ActiveScene()->GetName() : std::string();
+    dump["prefs"] = PrefsJson(world);
+    dump["sounds"] = SoundsJson(world);
+    dump["haptics"] = HapticsJson(world);
+    nlohmann::json state = nlohmann::json::object();
+    JsonStateWriter writer(state);
+    engine::StateRegistry::WriteAll(writer);
+    dump["state"] = std::move(state);
+    // Replace rather than throw on bad UTF-8 from a published string: a dump must always print.
+    return dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void PrintDump(engine::World& world) {
+    const std::string line = DumpJson(world);
+    std::fprintf(stdout, "DUMP %s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+} // namespace app

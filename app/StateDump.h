@@ -1,0 +1,20 @@
+#pragma once
+// The state dump: one line `DUMP {json}` with the frame, the clocks, the scene, every preference,
+// the sounds and vibrations of the last second, and what components published in StateRegistry.
+#include <string>
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+/// Seconds of history the dump reports for sounds and vibrations.
+inline constexpr double DumpHistorySeconds = 1.0;
+
+/// The JSON object of the dump (without the "DUMP " prefix), on one line.
+[[nodiscard]] std::string DumpJson(engine::World& world);
+/// Prints "DUMP {json}" and a newline to standard output and flushes it.
+void PrintDump(engine::World& world);
+
+} // namespace app

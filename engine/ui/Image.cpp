@@ -1,0 +1,21 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/World.h"
+#include "engine/content/Content.h"
+#include "engine/ui/UiService.h"
+
+#include <algorithm>
+
+namespace engine {
+
+ENGINE_REGISTER_COMPONENT(Image)
+
+void Image::SetFillAmount(float amount) {
+    fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
+
+void Image::OnEnable() {
+    GetWorld().Service<UiService>();
+}
+
+} // namespace engine

@@ -1,0 +1,5 @@
+#pragma once
+// The game: every subsystem's public header.
+#include "game/core/Core.h"
+#include "game/enemies/Enemies.h"
+#include "game/runner/Runner.h"

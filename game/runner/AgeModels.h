@@ -1,0 +1,32 @@
+#pragma once
+// AgeModels: one era's looks of a bullet or a soldier, one scene object per evolve level, of which
+// exactly one is shown. A component that changes look with the era holds a list of these indexed by
+// the era index (YearManager::GetYear()), with an entry for every era the game can reach.
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+#include <boost/describe/class.hpp>
+
+#include <vector>
+
+namespace game {
+
+struct AgeModels {
+    /// The models by evolve level (paths inside the owner's template).
+    std::vector<engine::Handle<engine::GameObject>> models;
+
+    /// Deactivates every model.
+    void DisableAllModels() const;
+    /// Deactivates every model, then activates the one at clamp(evolveIndex, 0, count - 1). Nothing
+    /// is shown when the list is empty.
+    void ModelActivate(int evolveIndex) const;
+    /// The model at clamp(evolveIndex, 0, count - 1); null when the list is empty or it is gone.
+    [[nodiscard]] engine::GameObject* GetActiveModel(int evolveIndex) const;
+    /// GetActiveModel's transform; null when there is none.
+    [[nodiscard]] engine::Transform* GetActiveModelTransform(int evolveIndex) const;
+    /// clamp(evolveIndex, 0, count - 1); 0 for an empty list.
+    [[nodiscard]] int ClampIndex(int evolveIndex) const;
+};
+BOOST_DESCRIBE_STRUCT(AgeModels, (), (models))
+
+} // namespace game

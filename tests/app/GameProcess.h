@@ -1,0 +1,23 @@
+#pragma once
+// Runs the built `game` binary (beside this test program in the build's bin/) and collects what it
+// printed and how it ended.
+#include <string>
+
+namespace apptest {
+
+struct GameRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+/// The game binary's path: bin/game next to the running test program.
+[[nodiscard]] std::string GameBinary();
+/// Runs `game <arguments>` through the shell (arguments are not quoted for you) with the display
+/// variables unset, so nothing ever opens a window.
+[[nodiscard]] GameRun RunGame(const std::string& arguments);
+/// A fresh temporary folder for one test.
+[[nodiscard]] std::string TempDir(const std::string& name);
+void WriteText(const std::string& path, const std::string& text);
+
+} // namespace apptest

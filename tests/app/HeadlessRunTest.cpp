@@ -1,0 +1,99 @@
+// Headless runs of the game binary: a script's dump, and the offscreen showcase screenshot.
+#include "tests/app/GameProcess.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace {
+
+/// Every `DUMP {json}` line of the output, parsed.
+std::vector<nlohmann::json> Dumps(const std::string& out) {
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("DUMP ", 0) == 0) dumps.push_back(nlohmann::json::parse(line.substr(5)));
+    return dumps;
+}
+
+TEST(HeadlessRun, SixtyFrameScriptPrintsItsDump) {
+    const std::string dir = apptest::TempDir("dump");
+    apptest::WriteText(dir + "/s.txt", "frames 60\ndump\nwait 0.5\n");
+    const apptest::GameRun run =
+        apptest::RunGame("--headless --seed 7 --script " + dir +
+                         "/s.txt --dump-state --pref-int Sound=0 --pref-float currency=12.5 "
+                         "--pref-string name=bob");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 2u) << run.out; // the script's, then --dump-state's at exit
+    const nlohmann::json& d = dumps[0];
+    EXPECT_EQ(d["frame"], 60);
+    EXPECT_NEAR(d["gameTime"].get<double>(), 1.0, 1e-4);
+    EXPECT_NEAR(d["realTime"].get<double>(), 1.0, 1e-4);
+    EXPECT_EQ(d["timeScale"], 1.0);
+    EXPECT_FALSE(d["scene"].get<std::string>().empty());
+    EXPECT_EQ(d["prefs"]["Sound"], 0);
+    EXPECT_EQ(d["prefs"]["currency"], 12.5);
+    EXPECT_EQ(d["prefs"]["name"], "bob");
+    EXPECT_TRUE(d["state"].is_object());
+    EXPECT_TRUE(d["sounds"].is_array());
+    EXPECT_TRUE(d["haptics"].is_array());
+    EXPECT_EQ(dumps[1]["frame"], 90) << "wait 0.5 runs 30 more frames";
+}
+
+TEST(HeadlessRun, ShowcaseScreenshotShowsTheButton) {
+    const std::string dir = apptest::TempDir("shot");
+    const std::string png = dir + "/showcase.png";
+    const apptest::GameRun run =
+        apptest::RunGame("--scene Showcase --screenshot " + png + " --frames 30 --seed 1");
+    // Only a machine without offscreen GL (no EGL for SDL's offscreen driver) may skip; a build
+    // without the renderer, or a renderer that fails, is a failure.
+    if (run.exitCode != 0 && run.err.find("OpenGL is unavailable") != std::string::npos)
+        GTEST_SKIP() << "offscreen OpenGL is not available on this machine: " << run.err;
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(pixels, nullptr) << png;
+    std::vector<unsigned char> rgba(pixels, pixels + static_cast<size_t>(w) * h * 4);
+    stbi_image_free(pixels);
+    EXPECT_EQ(w, 540);
+    EXPECT_EQ(h, 960);
+
+    const auto at = [&](int x, int y) {
+        const unsigned char* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    bool flat = true;
+    for (int y = 0; y < h && flat; y += 7)
+        for (int x = 0; x < w && flat; x += 7)
+            flat = at(x, y) == at(0, 0);
+    EXPECT_FALSE(flat) << "the frame is one colour";
+
+    // The showcase's button: 260x90 around (270, 130 from the bottom), orange (#FF8000); sampled left
+    // of its centred label.
+    const auto button = at(170, 960 - 130);
+    EXPECT_NEAR(button[0], 255, 12);
+    EXPECT_NEAR(button[1], 128, 12);
+    EXPECT_NEAR(button[2], 0, 12);
+
+    // The README shows this picture.
+    std::filesystem::create_directories(GAME_SOURCE_DIR "/docs");
+    std::filesystem::copy_file(png, GAME_SOURCE_DIR "/docs/showcase.png",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace
