@@ -15,14 +15,20 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/anim/Anim.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
+#include "engine/render/TextureLibrary.h"
 #if GAME_HAS_RENDERER
 #include "app/gl/Renderer.h"
 #endif
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -53,6 +59,34 @@ constexpr int64_t DefaultHeadlessFrames = 60 * 60;
 constexpr int64_t LevelsHeadlessFrames = 60 * 60 * 20;
 /// --screenshot without --frames or a script: the first frame has run Start and one Update.
 constexpr int64_t DefaultScreenshotFrames = 2;
+
+// Animation controllers have their own format, which engine/content cannot read: check them here.
+void ValidateAnimations(const std::string& root, std::vector<engine::content::Problem>& problems) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(root) / "animations";
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return;
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    std::sort(files.begin(), files.end());
+    for (const fs::path& file : files) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        engine::LogCapture capture; // the parser logs each problem; keep them as problems too
+        const std::string source = "animations/" + file.filename().string();
+        if (!engine::ParseAnimatorController(text, file.stem().string(), source)) {
+            for (const engine::LogLine& line : capture.Lines())
+                if (line.level == engine::LogLevel::Error) {
+                    std::string what = line.text;
+                    if (what.rfind(source + ": ", 0) == 0) what.erase(0, source.size() + 2);
+                    problems.push_back({engine::content::Severity::Error, source, "", what});
+                }
+            if (capture.Lines().empty())
+                problems.push_back({engine::content::Severity::Error, source, "", "not a valid animation controller"});
+        }
+    }
+}
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -113,6 +147,7 @@ private:
     bool paused = false;
     bool mouseDown = false;
     int vsyncFor = 0; // target frame rate vsync was last set for
+    double lastDrawCallReport = -1.0;
     Point lastFinger;
     std::map<int64_t, int> touchFingers; // SDL finger id -> our finger number
     int nextTouchFinger = 1;
@@ -180,7 +215,8 @@ int Session::Setup() {
     contentRoot = *root;
 
     if (config.validateContent) {
-        const auto problems = engine::content::ValidateAll(contentRoot);
+        auto problems = engine::content::ValidateAll(contentRoot);
+        ValidateAnimations(contentRoot, problems);
         size_t errors = 0;
         for (const auto& p : problems) {
             std::fprintf(
@@ -237,6 +273,10 @@ int Session::Setup() {
     library = std::make_unique<engine::content::ContentLibrary>(contentRoot);
     world = std::make_unique<engine::World>();
     library->Install(*world);
+    world->Service<engine::TextureLibrary>().SetRoot(contentRoot);
+    // The physics settings name the layers ("Gate", "PlinkoBall"): they must exist before any
+    // template that sets one is compiled.
+    world->Service<engine::PhysicsWorld>();
 
     auto& options = world->Service<engine::RunOptions>();
     options.headless = headless;
@@ -364,6 +404,13 @@ void Session::Draw() {
     window->DrawableSize(w, h);
     world->Service<engine::Screen>().SetSize(w, h);
     renderer->Render(*world, w, h);
+    if (engine::Log::WouldLog(engine::LogLevel::Debug)) {
+        const double now = world->Clock().unscaledTime;
+        if (now - lastDrawCallReport >= 1.0) {
+            lastDrawCallReport = now;
+            engine::Log::Debug("draw calls: " + std::to_string(renderer->LastDrawCalls()));
+        }
+    }
 }
 
 bool Session::Capture(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error) {

@@ -82,6 +82,8 @@ public:
     [[nodiscard]] Signal<Scene&, LoadSceneMode>& SceneLoaded() { return sceneLoaded; }
     /// Unloads every scene now (OnDisable and OnDestroy run).
     void UnloadAllScenes();
+    /// Unloads one scene now (OnDisable and OnDestroy run); the active scene moves to the first left.
+    void UnloadScene(Scene& scene);
 
     /// Creates an object in the active scene (one named "Scene" is made if none is loaded).
     GameObject& CreateObject(std::string_view name, Transform* parent = nullptr);
@@ -160,7 +162,6 @@ private:
     void DestroyNow(GameObject& go);
     void CallOnDestroy(GameObject& go);
     void DestroyComponentNow(Component& c);
-    void UnloadScene(Scene& scene);
     void BuildScene(const std::string& name, LoadSceneMode mode);
     WorldService* ServiceAt(size_t index) const { return index < services.size() ? services[index].get() : nullptr; }
     static size_t NextServiceIndex();

@@ -17,7 +17,7 @@ struct FingerFilter {
     /// Keep fingers lifted this frame.
     bool keepLifted = false;
 
-    BOOST_DESCRIBE_STRUCT(FingerFilter, (), (ignoreStartedOverGui, keepLifted))
+    BOOST_DESCRIBE_CLASS(FingerFilter, (), (ignoreStartedOverGui, keepLifted), (), ())
 
     /// Replaces `out` with the admitted fingers of `input`, in the order they went down. The pointers
     /// are valid until the next Input phase.

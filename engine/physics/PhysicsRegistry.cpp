@@ -1,6 +1,4 @@
-// Content creates these types by name. The registry comes with engine/content; until it is built,
-// the types are still usable from code.
-#if __has_include("engine/content/Content.h")
+// Content creates these types by name.
 #include "engine/content/Content.h"
 #include "engine/physics/Physics.h"
 
@@ -12,4 +10,3 @@ ENGINE_REGISTER_COMPONENT(CapsuleCollider)
 ENGINE_REGISTER_COMPONENT(MeshCollider)
 ENGINE_REGISTER_ASSET(PhysicsSettings)
 } // namespace engine
-#endif

@@ -20,8 +20,8 @@ engine::Scene* FindLoadedScene(engine::World& world, std::string_view name) {
     return nullptr;
 }
 
-// The engine unloads scenes only all together; emptying the scene is the nearest thing to
-// unloading one of several.
+// Unloading is asynchronous: the scene's objects go at the end of the frame, as destroys do, so that
+// no callback running now loses its objects under it.
 void EmptyScene(engine::Scene& scene) {
     const std::vector<engine::GameObject*> roots = scene.RootObjects();
     for (engine::GameObject* root : roots)

@@ -34,7 +34,8 @@ public:
     /// Coins start up to this far left or right of the collected point, screen units.
     float spread = 50.0f;
     BOOST_DESCRIBE_CLASS(CurrencyMovementHandler, (engine::Component),
-                         (animatedCoinPrefab, target, maxCoins, minAnimDuration, maxAnimDuration, easeType, spread),
+                         (animatedCoinPrefab, target, maxCoins, minAnimDuration, maxAnimDuration, easeType,
+                          spread),
                          (), ())
 
 public:

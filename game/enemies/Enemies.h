@@ -1,3 +1,12 @@
 #pragma once
-// game/enemies: enemies, hit feedback and the money counter.
+// game/enemies: enemies, hit feedback (reactions, punches, floating numbers, screen texts, flying
+// coins) and the money counter.
+#include "game/enemies/CurrencyMovementHandler.h"
 #include "game/enemies/CurrencyPopup.h"
+#include "game/enemies/DamageTextManager.h"
+#include "game/enemies/HitReaction.h"
+#include "game/enemies/HitText.h"
+#include "game/enemies/MovementReaction.h"
+#include "game/enemies/PunchEffect.h"
+#include "game/enemies/ScaleReaction.h"
+#include "game/enemies/UIHudSpawner.h"

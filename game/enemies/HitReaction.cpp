@@ -26,7 +26,8 @@ void HitReaction::OnTriggerEnter(engine::Collider& other) {
     if (!bullet) return;
     const glm::vec3 at = bullet->GetTransform().Position();
     if (AudioManager* audio = AudioManager::Instance()) audio->Play(audioType);
-    if (PoolManager* pool = PoolManager::Instance()) pool->GetFromPool(poolName, at + glm::vec3(0.0f, 0.0f, -1.0f), 0);
+    if (PoolManager* pool = PoolManager::Instance())
+        pool->GetFromPool(poolName, at + glm::vec3(0.0f, 0.0f, -1.0f), 0);
     if (!damageTextDeactive)
         if (DamageTextManager* texts = DamageTextManager::Instance())
             texts->GetText(at + glm::vec3(0.0f, 3.0f, 0.0f), bullet->Damage());
@@ -49,7 +50,8 @@ void HitReaction::JumpReaction() {
     const float dz = movementType == MovementReaction::MoveAway ? step : -step;
     const glm::vec3 end = self.Position() + glm::vec3(0.0f, 0.0f, dz);
     reacting = true;
-    moveTween = engine::Tween::Jump(self, end, jumpPower, 1, jumpTime).OnComplete([this] { reacting = false; });
+    moveTween =
+        engine::Tween::Jump(self, end, jumpPower, 1, jumpTime).OnComplete([this] { reacting = false; });
 }
 
 void HitReaction::ScaleReact() {

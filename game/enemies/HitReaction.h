@@ -47,9 +47,9 @@ public:
     /// Jump reactions allowed when limited.
     int maxMovementCount = 3;
     BOOST_DESCRIBE_CLASS(HitReaction, (engine::Component),
-                         (root, audioType, poolName, movementType, scaleType, damageTextDeactive, scaleMultiplier,
-                          scaleTime, limitScaleCount, maxScaleCount, step, jumpPower, jumpTime, limitMovementCount,
-                          maxMovementCount),
+                         (root, audioType, poolName, movementType, scaleType, damageTextDeactive,
+                          scaleMultiplier, scaleTime, limitScaleCount, maxScaleCount, step, jumpPower,
+                          jumpTime, limitMovementCount, maxMovementCount),
                          (), ())
 
 public:

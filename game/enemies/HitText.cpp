@@ -9,14 +9,18 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(HitText)
 
-engine::Transform& HitText::Root() const { return root ? *root.Get() : GetTransform(); }
+engine::Transform& HitText::Root() const {
+    return root ? *root.Get() : GetTransform();
+}
 
 void HitText::OnEnable() {
     SetText("");
     if (engine::Transform* r = root.Get()) r->SetLocalPosition(glm::vec3(0.0f));
 }
 
-void HitText::OnDisable() { riseTween.Kill(); }
+void HitText::OnDisable() {
+    riseTween.Kill();
+}
 
 void HitText::SetText(std::string_view msg) {
     if (engine::Text3D* label = text.Get()) label->SetText(msg);

@@ -11,13 +11,17 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(PunchEffect)
 
-engine::Transform& PunchEffect::Target() const { return root ? *root.Get() : GetTransform(); }
+engine::Transform& PunchEffect::Target() const {
+    return root ? *root.Get() : GetTransform();
+}
 
 void PunchEffect::OnTriggerEnter(engine::Collider& other) {
     if (other.GetGameObject().GetComponent<Bullet>()) PunchFeedback();
 }
 
-void PunchEffect::PunchFeedback() { PunchFeedback(nullptr); }
+void PunchEffect::PunchFeedback() {
+    PunchFeedback(nullptr);
+}
 
 void PunchEffect::PunchFeedback(std::function<void()> onComplete) {
     punchTween.Kill(true);
@@ -27,12 +31,13 @@ void PunchEffect::PunchFeedback(std::function<void()> onComplete) {
     const float power = config ? config->PunchEffectPower : 0.25f;
     const float time = config ? config->PunchEffectTime : 0.25f;
     engine::Transform& target = Target();
-    punchTween = engine::Tween::PunchScale(target, glm::vec3(1.0f) * power, time, 10, 1.0f).OnComplete([this] {
-        Target().SetLocalScale(glm::vec3(1.0f));
-        std::function<void()> done = std::move(pendingComplete);
-        pendingComplete = nullptr;
-        if (done) done();
-    });
+    punchTween =
+        engine::Tween::PunchScale(target, glm::vec3(1.0f) * power, time, 10, 1.0f).OnComplete([this] {
+            Target().SetLocalScale(glm::vec3(1.0f));
+            std::function<void()> done = std::move(pendingComplete);
+            pendingComplete = nullptr;
+            if (done) done();
+        });
 }
 
 void PunchEffect::KillPunchEffect() {
@@ -40,6 +45,8 @@ void PunchEffect::KillPunchEffect() {
     pendingComplete = nullptr;
 }
 
-void PunchEffect::OnDisable() { KillPunchEffect(); }
+void PunchEffect::OnDisable() {
+    KillPunchEffect();
+}
 
 } // namespace game

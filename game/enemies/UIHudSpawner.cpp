@@ -16,7 +16,9 @@ constexpr float RiseUnits = 200.0f;
 constexpr float RiseSeconds = 0.75f;
 } // namespace
 
-void UIHudSpawner::Awake() { instance = this; }
+void UIHudSpawner::Awake() {
+    instance = this;
+}
 
 void UIHudSpawner::Start() {
     camera = engine::Camera::Main();
@@ -38,7 +40,8 @@ void UIHudSpawner::Start() {
 
 int UIHudSpawner::BusyCount() const {
     int busy = 0;
-    for (const Slot& slot : slots) busy += slot.busy ? 1 : 0;
+    for (const Slot& slot : slots)
+        busy += slot.busy ? 1 : 0;
     return busy;
 }
 
@@ -73,7 +76,8 @@ void UIHudSpawner::SpawnText(engine::Transform& target, const glm::vec3& offset,
                          Place(index);
                      })
                      .OnComplete([this, index] {
-                         if (engine::Text* text = scoreTexts[index].Get()) text->GetGameObject().SetActive(false);
+                         if (engine::Text* text = scoreTexts[index].Get())
+                             text->GetGameObject().SetActive(false);
                          slots[index].busy = false;
                      });
 }

@@ -42,7 +42,8 @@ bool Bullet::ShouldRotate(int era, PoolName type, int index) {
 }
 
 void Bullet::SetModel(int evolveIndex) {
-    for (const AgeModels& age : models) age.DisableAllModels();
+    for (const AgeModels& age : models)
+        age.DisableAllModels();
     modelIndex = models.empty() ? 0 : std::clamp(evolveIndex, 0, static_cast<int>(models.size()) - 1);
     bulletRootTransform.Reset();
 
@@ -115,14 +116,17 @@ engine::Routine Bullet::Flight() {
         self.Translate(self.Forward() * step);
         travelled += step;
         if (rotateAnim)
-            if (engine::Transform* spin = bulletRootTransform.Get()) spin->Rotate(glm::vec3(360.0f * dt, 0.0f, 0.0f));
+            if (engine::Transform* spin = bulletRootTransform.Get())
+                spin->Rotate(glm::vec3(360.0f * dt, 0.0f, 0.0f));
         co_await engine::NextFrame();
     }
     flight.Reset();
     GetGameObject().SetActive(false);
 }
 
-void Bullet::OnEnable() { ++activeCount; }
+void Bullet::OnEnable() {
+    ++activeCount;
+}
 
 void Bullet::OnDisable() {
     --activeCount;

@@ -58,13 +58,21 @@ void PlayerShootHandler::Update() {
 
 void PlayerShootHandler::Fire() {
     switch (shootType) {
-    case ShootType::Single: SingleShoot(); break;
-    case ShootType::Double: DoubleShoot(); break;
-    case ShootType::Triple: TripleShoot(); break;
+    case ShootType::Single:
+        SingleShoot();
+        break;
+    case ShootType::Double:
+        DoubleShoot();
+        break;
+    case ShootType::Triple:
+        TripleShoot();
+        break;
     }
 }
 
-void PlayerShootHandler::SingleShoot() { Shoot(engine::EulerToQuat(glm::vec3(0.0f))); }
+void PlayerShootHandler::SingleShoot() {
+    Shoot(engine::EulerToQuat(glm::vec3(0.0f)));
+}
 
 void PlayerShootHandler::DoubleShoot() {
     const GameConfig* config = GameConfig::Instance();
@@ -83,7 +91,8 @@ void PlayerShootHandler::Shoot(const glm::quat& rotation) {
     if (!pool) return;
     YearManager* years = YearManager::Instance();
     const engine::Transform& from = firePoint ? *firePoint.Get() : GetTransform();
-    engine::GameObject* item = pool->GetFromPool(PoolName::Bullet, from.Position(), rotation, years ? years->GetYear() : 0);
+    engine::GameObject* item =
+        pool->GetFromPool(PoolName::Bullet, from.Position(), rotation, years ? years->GetYear() : 0);
     if (!item) return;
     Bullet* bullet = item->GetComponent<Bullet>();
     if (!bullet) {

@@ -25,8 +25,8 @@ public:
     ShootType shootType = ShootType::Single;
     /// Where the bullets appear; the shooter's own object when unset.
     engine::Handle<engine::Transform> firePoint;
-    BOOST_DESCRIBE_CLASS(PlayerShootHandler, (engine::SceneSingleton<PlayerShootHandler>), (shootType, firePoint),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(PlayerShootHandler, (engine::SceneSingleton<PlayerShootHandler>),
+                         (shootType, firePoint), (), ())
 
 public:
     void StartFire() { shootEnable = true; }

@@ -4,9 +4,12 @@ namespace game {
 
 std::string_view ShootTypeName(ShootType type) {
     switch (type) {
-    case ShootType::Single: return "Single";
-    case ShootType::Double: return "Double";
-    case ShootType::Triple: return "Triple";
+    case ShootType::Single:
+        return "Single";
+    case ShootType::Double:
+        return "Double";
+    case ShootType::Triple:
+        return "Triple";
     }
     return "";
 }

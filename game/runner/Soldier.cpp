@@ -37,8 +37,8 @@ const AgeModels* Soldier::CurrentEra() const {
     YearManager* years = YearManager::Instance();
     int era = years ? years->GetYear() : 0;
     if (era >= static_cast<int>(soldierModels.size())) {
-        engine::Log::Warning("Soldier '" + GetGameObject().GetName() + "': no models for era " + std::to_string(era) +
-                                 "; add an AgeModels entry for it (showing era " +
+        engine::Log::Warning("Soldier '" + GetGameObject().GetName() + "': no models for era " +
+                                 std::to_string(era) + "; add an AgeModels entry for it (showing era " +
                                  std::to_string(soldierModels.size() - 1) + ").",
                              this);
         era = static_cast<int>(soldierModels.size()) - 1;
@@ -52,7 +52,8 @@ void Soldier::OnEnable() {
     evolveValue = 0;
     soldierAnimator.Reset();
     if (const AgeModels* era = CurrentEra())
-        if (engine::GameObject* model = era->GetActiveModel(0)) soldierAnimator = model->GetComponent<SoldierAnimator>();
+        if (engine::GameObject* model = era->GetActiveModel(0))
+            soldierAnimator = model->GetComponent<SoldierAnimator>();
     if (SoldierAnimator* a = soldierAnimator.Get()) a->SetAnimator();
 }
 
@@ -65,7 +66,8 @@ void Soldier::Start() {
         if (GetGameObject().ActiveInHierarchy()) IncreaseEvolveValue();
     });
     bus->SubscribeEvent(GameEvent::SoldierEvolveUpgradePurchased, *this, [this] {
-        if (GetGameObject().ActiveInHierarchy()) SpawnEffect(PoolName::NewEvolveFX, GetTransform().Position());
+        if (GetGameObject().ActiveInHierarchy())
+            SpawnEffect(PoolName::NewEvolveFX, GetTransform().Position());
     });
     bus->SubscribeEvent(GameEvent::GateEnter, *this, [this] {
         if (GetGameObject().ActiveInHierarchy()) SetFireRate();
@@ -88,7 +90,8 @@ void Soldier::IncreaseEvolveValue() {
 }
 
 void Soldier::SetModel() {
-    for (const AgeModels& age : soldierModels) age.DisableAllModels();
+    for (const AgeModels& age : soldierModels)
+        age.DisableAllModels();
     const AgeModels* era = CurrentEra();
     if (!era) {
         engine::Log::Error("Soldier '" + GetGameObject().GetName() +
@@ -103,9 +106,13 @@ void Soldier::SetModel() {
     if (SoldierAnimator* a = soldierAnimator.Get()) a->SetAnimator();
 }
 
-SoldierAnimator* Soldier::GetSoldierAnimator() const { return soldierAnimator.Get(); }
+SoldierAnimator* Soldier::GetSoldierAnimator() const {
+    return soldierAnimator.Get();
+}
 
-float Soldier::GetDamage() const { return baseDamage + damageIncreaseValue * static_cast<float>(evolveValue); }
+float Soldier::GetDamage() const {
+    return baseDamage + damageIncreaseValue * static_cast<float>(evolveValue);
+}
 
 void Soldier::SetFireRate() {
     if (SoldierAnimator* a = soldierAnimator.Get()) a->SetRate();
@@ -148,7 +155,8 @@ void Soldier::DisableSoldier() {
     }
     if (SoldierManager* squad = SoldierManager::Instance()) squad->RemoveSoldier(*this);
     engine::StopRoutine(*this, dying);
-    if (GetGameObject().ActiveInHierarchy() && IsEnabled()) dying = engine::StartRoutine(*this, DeactivateLater());
+    if (GetGameObject().ActiveInHierarchy() && IsEnabled())
+        dying = engine::StartRoutine(*this, DeactivateLater());
 }
 
 engine::Routine Soldier::DeactivateLater() {

@@ -33,8 +33,8 @@ public:
     SoldierType soldierType = SoldierType::CommonSoldier;
     /// The models by era index, then evolve level; each model has a SoldierAnimator and an Animator.
     std::vector<AgeModels> soldierModels;
-    BOOST_DESCRIBE_CLASS(Soldier, (engine::Component), (baseDamage, damageIncreaseValue, soldierType, soldierModels),
-                         (), ())
+    BOOST_DESCRIBE_CLASS(Soldier, (engine::Component),
+                         (baseDamage, damageIncreaseValue, soldierType, soldierModels), (), ())
 
 public:
     [[nodiscard]] SoldierType GetSoldierType() const { return soldierType; }

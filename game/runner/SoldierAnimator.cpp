@@ -26,11 +26,17 @@ constexpr engine::AnimId IdleId("Idle");
 
 } // namespace
 
-void SoldierAnimator::Awake() { SetAnimator(); }
+void SoldierAnimator::Awake() {
+    SetAnimator();
+}
 
-engine::Animator* SoldierAnimator::GetAnimator() const { return animator.Get(); }
+engine::Animator* SoldierAnimator::GetAnimator() const {
+    return animator.Get();
+}
 
-Bullet* SoldierAnimator::CurrentBullet() const { return currentBullet.Get(); }
+Bullet* SoldierAnimator::CurrentBullet() const {
+    return currentBullet.Get();
+}
 
 void SoldierAnimator::SetAnimator() {
     animator = GetGameObject().GetComponent<engine::Animator>();
@@ -165,6 +171,8 @@ void SoldierAnimator::InstantlyFireAnimEvent() {
     bullet->FireBullet(ModelIndex());
 }
 
-void SoldierAnimator::OnDisable() { engine::StopAllRoutines(*this); }
+void SoldierAnimator::OnDisable() {
+    engine::StopAllRoutines(*this);
+}
 
 } // namespace game

@@ -45,7 +45,9 @@ void SoldierManager::OnEnable() {
     });
 }
 
-void SoldierManager::OnDisable() { published.Reset(); }
+void SoldierManager::OnDisable() {
+    published.Reset();
+}
 
 int SoldierManager::StartingEvolveLevel() const {
     if (!soldierEvolve) return 0;

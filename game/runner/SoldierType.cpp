@@ -4,9 +4,12 @@ namespace game {
 
 std::string_view SoldierTypeName(SoldierType type) {
     switch (type) {
-    case SoldierType::CommonSoldier: return "CommonSoldier";
-    case SoldierType::RareSoldier: return "RareSoldier";
-    case SoldierType::EpicSoldier: return "EpicSoldier";
+    case SoldierType::CommonSoldier:
+        return "CommonSoldier";
+    case SoldierType::RareSoldier:
+        return "RareSoldier";
+    case SoldierType::EpicSoldier:
+        return "EpicSoldier";
     }
     return "";
 }

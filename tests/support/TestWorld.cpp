@@ -1,5 +1,8 @@
 #include "tests/support/TestWorld.h"
 
+#include "tests/support/TouchDriver.h"
+#include "tests/support/UiDriver.h"
+
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Instantiate.h"
 
@@ -13,6 +16,7 @@ TestWorld::TestWorld()
 }
 
 TestWorld::~TestWorld() {
+    touch.reset();
     world.reset();
     library.reset();
 }
@@ -67,5 +71,12 @@ bool TestWorld::LoadSceneJson(std::string_view json, std::string_view sceneName)
     world->LoadScene(sceneName);
     return world->ActiveScene() && world->ActiveScene()->GetName() == sceneName;
 }
+
+TouchDriver& TestWorld::Touch() {
+    if (!touch) touch = std::make_unique<TouchDriver>(*this);
+    return *touch;
+}
+
+bool TestWorld::Click(std::string_view objectName) { return ClickButton(*world, objectName); }
 
 } // namespace engine::test

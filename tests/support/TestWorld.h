@@ -14,6 +14,8 @@ class ContentLibrary;
 
 namespace engine::test {
 
+class TouchDriver;
+
 class TestWorld {
 public:
     static constexpr float DefaultDelta = 1.0f / 60.0f;
@@ -37,6 +39,12 @@ public:
     /// Every log line written since this world was made.
     [[nodiscard]] LogCapture& Logs() { return logs; }
 
+    /// Fingers: down, move, up, drag and tap on the logical 540x960 screen (made on first use).
+    [[nodiscard]] TouchDriver& Touch();
+    /// Clicks the interface button on the active object of that name, as a press and release at its
+    /// centre would (a panel covering it takes the click instead). False when there is none.
+    bool Click(std::string_view objectName);
+
     // Content. The library is in memory unless UseContentFolder points it at a folder on disk.
     [[nodiscard]] content::ContentLibrary& Content() { return *library; }
     /// Adds a file to the in-memory content ("templates/Gate.json", "tuning/Config.json").
@@ -53,6 +61,7 @@ public:
     bool LoadSceneJson(std::string_view json, std::string_view sceneName = "Test");
 
 private:
+    std::unique_ptr<TouchDriver> touch;
     LogCapture logs;
     std::unique_ptr<content::ContentLibrary> library; // before the world: outlives what it built
     std::unique_ptr<World> world;

@@ -63,7 +63,8 @@ struct Feedback {
 
 TEST(HitReaction, PastTheLimitAHitStillShowsItsNumberButNoLongerJumps) {
     Feedback f;
-    game::HitReaction& r = f.Reaction(R"("movementType": "MoveAway", "limitMovementCount": true, "maxMovementCount": 3,
+    game::HitReaction& r =
+        f.Reaction(R"("movementType": "MoveAway", "limitMovementCount": true, "maxMovementCount": 3,
                                          "step": 1, "jumpTime": 0.25)");
     for (int hit = 1; hit <= 4; ++hit) {
         const size_t textsBefore = f.pools->OutCount(PoolName::DamageText);
@@ -79,7 +80,8 @@ TEST(HitReaction, PastTheLimitAHitStillShowsItsNumberButNoLongerJumps) {
 
 TEST(HitReaction, AHitDuringAJumpLandsItFirstThenJumpsFromThere) {
     Feedback f;
-    game::HitReaction& r = f.Reaction(R"("movementType": "GetCloser", "step": 2, "jumpTime": 0.5, "damageTextDeactive": true)");
+    game::HitReaction& r =
+        f.Reaction(R"("movementType": "GetCloser", "step": 2, "jumpTime": 0.5, "damageTextDeactive": true)");
     r.OnHit();
     f.tw.Advance(0.1f);
     r.OnHit();
@@ -92,7 +94,8 @@ TEST(HitReaction, AHitDuringAJumpLandsItFirstThenJumpsFromThere) {
 
 TEST(HitReaction, ScalePunchesAreLimitedAndSettleOnTheStartScale) {
     Feedback f;
-    game::HitReaction& r = f.Reaction(R"("scaleType": "Punch", "limitScaleCount": true, "maxScaleCount": 1, "scaleTime": 0.25)");
+    game::HitReaction& r =
+        f.Reaction(R"("scaleType": "Punch", "limitScaleCount": true, "maxScaleCount": 1, "scaleTime": 0.25)");
     r.OnHit();
     f.tw.Advance(0.1f);
     const float mid = r.GetTransform().LocalScale().x;
@@ -109,7 +112,8 @@ TEST(DamageText, ShowsTheAmountOrTheBallCountForItsTimeThenGoesBack) {
     game::DamageTextManager::Instance()->GetText({1, 2, 3}, 2.5f);
     game::DamageTextManager::Instance()->GetBallText({0, 0, 0}, 3.0f);
     std::vector<std::string> texts;
-    for (game::HitText* t : f.Texts()) texts.emplace_back(t->GetText());
+    for (game::HitText* t : f.Texts())
+        texts.emplace_back(t->GetText());
     std::sort(texts.begin(), texts.end());
     EXPECT_EQ(texts, (std::vector<std::string>{"2.5", "EXTRA BALL +3"}));
     f.tw.Advance(0.45f);
@@ -146,7 +150,8 @@ TEST(PunchEffect, CompletesOnScaleOneAndOnlyACompletedPunchCallsBack) {
 
 TEST(UIHudSpawner, RequestsBeyondItsCopiesShowNothingAndTwoInOneFrameShowBoth) {
     Feedback f;
-    f.tw.AddContentFile("templates/t/HudText.json", R"({"name": "HudText", "components": [{"type": "Text"}]})");
+    f.tw.AddContentFile("templates/t/HudText.json",
+                        R"({"name": "HudText", "components": [{"type": "Text"}]})");
     GameObject& cam = f.tw.Create("Camera");
     cam.SetTag("MainCamera");
     cam.AddComponent<Camera>();
@@ -156,7 +161,8 @@ TEST(UIHudSpawner, RequestsBeyondItsCopiesShowNothingAndTwoInOneFrameShowBoth) {
     auto* spawner = game::UIHudSpawner::Instance();
     ASSERT_EQ(spawner, hud->GetComponent<game::UIHudSpawner>());
     GameObject& target = f.tw.Create("Target");
-    for (int i = 0; i < 5; ++i) spawner->SpawnText(target.GetTransform(), {0, 1, 0}, "+" + std::to_string(i), Color::White());
+    for (int i = 0; i < 5; ++i)
+        spawner->SpawnText(target.GetTransform(), {0, 1, 0}, "+" + std::to_string(i), Color::White());
     EXPECT_EQ(spawner->BusyCount(), 3);
     f.tw.Step();
     std::vector<std::string> shown;

@@ -116,30 +116,30 @@ TEST_P(BulletLook, ShowsTheClampedModelOfTheEraAndSpinsByTheTable) {
     EXPECT_EQ(b->ModelIndex(), c.modelIndex);
     EXPECT_EQ(b->RotateAnim(), c.spins);
     int active = 0;
-    for (Transform* child : b->root->Children()) active += child->GetGameObject().ActiveSelf() ? 1 : 0;
+    for (Transform* child : b->root->Children())
+        active += child->GetGameObject().ActiveSelf() ? 1 : 0;
     EXPECT_EQ(active, 1);
 }
 
 // The bullet has four era entries (3, 1, 1 and 2 models), so modelIndex is clamped to 0..3 and then
 // to the era's own models; the spin rule reads modelIndex, not the model shown.
-INSTANTIATE_TEST_SUITE_P(
-    Table, BulletLook,
-    testing::Values(LookCase{0, PoolName::CommonBullet, -3, "E0M0", 0, false},
-                    LookCase{0, PoolName::CommonBullet, 1, "E0M1", 1, true},
-                    LookCase{0, PoolName::CommonBullet, 2, "E0M2", 2, true},
-                    LookCase{0, PoolName::CommonBullet, 9, "E0M2", 3, false},
-                    LookCase{0, PoolName::RareBullet, 0, "E0M0", 0, true},
-                    LookCase{0, PoolName::RareBullet, 1, "E0M1", 1, false},
-                    LookCase{0, PoolName::EpicBullet, 1, "E0M1", 1, true},
-                    LookCase{0, PoolName::Bullet, 0, "E0M0", 0, false},
-                    LookCase{1, PoolName::CommonBullet, 0, "E1M0", 0, true},
-                    LookCase{1, PoolName::CommonBullet, 2, "E1M0", 2, false},
-                    LookCase{1, PoolName::RareBullet, 0, "E1M0", 0, false},
-                    LookCase{2, PoolName::CommonBullet, 0, "E2M0", 0, false},
-                    LookCase{3, PoolName::CommonBullet, 0, "E3M0", 0, true},
-                    LookCase{3, PoolName::CommonBullet, 7, "E3M1", 3, false},
-                    LookCase{3, PoolName::EpicBullet, 0, "E3M0", 0, false},
-                    LookCase{5, PoolName::CommonBullet, 0, "E3M0", 0, false}));
+INSTANTIATE_TEST_SUITE_P(Table, BulletLook,
+                         testing::Values(LookCase{0, PoolName::CommonBullet, -3, "E0M0", 0, false},
+                                         LookCase{0, PoolName::CommonBullet, 1, "E0M1", 1, true},
+                                         LookCase{0, PoolName::CommonBullet, 2, "E0M2", 2, true},
+                                         LookCase{0, PoolName::CommonBullet, 9, "E0M2", 3, false},
+                                         LookCase{0, PoolName::RareBullet, 0, "E0M0", 0, true},
+                                         LookCase{0, PoolName::RareBullet, 1, "E0M1", 1, false},
+                                         LookCase{0, PoolName::EpicBullet, 1, "E0M1", 1, true},
+                                         LookCase{0, PoolName::Bullet, 0, "E0M0", 0, false},
+                                         LookCase{1, PoolName::CommonBullet, 0, "E1M0", 0, true},
+                                         LookCase{1, PoolName::CommonBullet, 2, "E1M0", 2, false},
+                                         LookCase{1, PoolName::RareBullet, 0, "E1M0", 0, false},
+                                         LookCase{2, PoolName::CommonBullet, 0, "E2M0", 0, false},
+                                         LookCase{3, PoolName::CommonBullet, 0, "E3M0", 0, true},
+                                         LookCase{3, PoolName::CommonBullet, 7, "E3M1", 3, false},
+                                         LookCase{3, PoolName::EpicBullet, 0, "E3M0", 0, false},
+                                         LookCase{5, PoolName::CommonBullet, 0, "E3M0", 0, false}));
 
 TEST(Bullet, AnEraWithoutModelsShowsTheLastEraAndSaysWhatToAdd) {
     squadtest::Squad f;

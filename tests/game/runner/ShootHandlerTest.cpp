@@ -47,7 +47,8 @@ TEST_P(ShootInterval, FirstShotComesOneClampedIntervalAfterGameStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, ShootInterval,
-                         testing::Values(std::pair{0.3f, 0.5f}, std::pair{1.25f, 1.25f}, std::pair{5.0f, 2.0f}));
+                         testing::Values(std::pair{0.3f, 0.5f}, std::pair{1.25f, 1.25f},
+                                         std::pair{5.0f, 2.0f}));
 
 TEST(ShootHandler, PatternsYawTheSideBulletsAndEveryBulletFliesHome) {
     Shooter f(0.75f);

@@ -85,14 +85,17 @@ struct Squad {
         tw.AddContentFile("templates/t/Bullet.json", BulletTemplate);
         tw.AddContentFile("templates/t/Soldier.json", SoldierTemplate);
         tw.AddContentFile("templates/t/Fx.json", R"({"name": "Fx"})");
-        tw.AddContentFile("upgrades/SoldierCount.json",
-                          R"({"type": "UpgradePart", "name": "SoldierCountUpgrade", "saveKey": "SoldierCountUpgrade",
+        tw.AddContentFile(
+            "upgrades/SoldierCount.json",
+            R"({"type": "UpgradePart", "name": "SoldierCountUpgrade", "saveKey": "SoldierCountUpgrade",
                               "eventType": "SoldierCountUpgradePurchased", "defaultPrice": [100], "increasePrice": [50]})");
-        tw.AddContentFile("upgrades/SoldierEvolve.json",
-                          R"({"type": "UpgradePart", "name": "SoldierEvolveUpgrade", "saveKey": "SoldierEvolveUpgrade",
+        tw.AddContentFile(
+            "upgrades/SoldierEvolve.json",
+            R"({"type": "UpgradePart", "name": "SoldierEvolveUpgrade", "saveKey": "SoldierEvolveUpgrade",
                               "eventType": "SoldierEvolveUpgradePurchased", "defaultPrice": [100], "increasePrice": [50]})");
-        tw.AddContentFile("upgrades/WheelLuck.json",
-                          R"({"type": "UpgradePart", "name": "WheelLuckUpgrade", "saveKey": "WheelLuckUpgrade",
+        tw.AddContentFile(
+            "upgrades/WheelLuck.json",
+            R"({"type": "UpgradePart", "name": "WheelLuckUpgrade", "saveKey": "WheelLuckUpgrade",
                               "eventType": "WheelLuckUpgradePurchased", "defaultPrice": [100], "increasePrice": [50]})");
         engine::Prefs::SetInt("SoldierCountUpgradelevel", countLevel);
         engine::Prefs::SetInt("SoldierEvolveUpgradelevel", evolveLevel);
@@ -106,13 +109,17 @@ struct Squad {
             {"poolName": "NewSoldierFX", "Size": 1, "Prefab": ["templates/t/Fx"]},
             {"poolName": "NewEvolveFX", "Size": 1, "Prefab": ["templates/t/Fx"]}]}]})";
         std::string paths;
-        for (int i = 0; i < slots; ++i) paths += std::string(i ? ", " : "") + "\"Player/Formation/Slot" + std::to_string(i) + "\"";
-        const std::string player = R"({"name": "Player", "components": [{"type": "SoldierManager", "soldierPositions": [)" +
-                                   paths + R"(], "soldierCount": "SoldierCountUpgrade", "soldierEvolve": "SoldierEvolveUpgrade"}],
-            "children": [{"name": "Formation", "children": [)" + Formation(slots) + "]}]}";
-        const std::string children = R"({"name": "YearManager", "components": [{"type": "YearManager"}]},)"
-                                     R"({"name": "Stats", "components": [{"type": "PlayerStats", "luckUpgrade": "WheelLuckUpgrade"}]},)" +
-                                     pool + ", " + player;
+        for (int i = 0; i < slots; ++i)
+            paths += std::string(i ? ", " : "") + "\"Player/Formation/Slot" + std::to_string(i) + "\"";
+        const std::string player =
+            R"({"name": "Player", "components": [{"type": "SoldierManager", "soldierPositions": [)" + paths +
+            R"(], "soldierCount": "SoldierCountUpgrade", "soldierEvolve": "SoldierEvolveUpgrade"}],
+            "children": [{"name": "Formation", "children": [)" +
+            Formation(slots) + "]}]}";
+        const std::string children =
+            R"({"name": "YearManager", "components": [{"type": "YearManager"}]},)"
+            R"({"name": "Stats", "components": [{"type": "PlayerStats", "luckUpgrade": "WheelLuckUpgrade"}]},)" +
+            pool + ", " + player;
         gametest::LoadGame(tw, children);
         tw.Step();
         squad = game::SoldierManager::Instance();

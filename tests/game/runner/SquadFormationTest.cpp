@@ -41,7 +41,7 @@ TEST(SquadFormation, ExtraSoldiersGoBackToThePoolAndTheRuleStaysForTheLevel) {
     EXPECT_TRUE(f.squad->SoldierPositionsIsFull());
 
     f.Member(1)->Die();
-    EXPECT_EQ(f.Slot(1).ChildCount(), 0u);  // freed
+    EXPECT_EQ(f.Slot(1).ChildCount(), 0u);                       // freed
     EXPECT_EQ(f.Member(1)->GetTransform().Parent(), &f.Slot(2)); // the others do not move up
 
     Soldier* late = f.Spawn(0);
@@ -67,7 +67,9 @@ TEST(SquadFormation, PurchasesEvolveTheStandingSoldiersAndAddOne) {
 
 TEST(SquadFormation, ShootsFromGameStartAndPausesInTheMinigame) {
     squadtest::Squad f(5, 2);
-    auto runShoot = [&](int i) { return f.Member(i)->GetSoldierAnimator()->GetAnimator()->GetBool("RunShoot"); };
+    auto runShoot = [&](int i) {
+        return f.Member(i)->GetSoldierAnimator()->GetAnimator()->GetBool("RunShoot");
+    };
     f.tw.Advance(1.5f);
     EXPECT_FALSE(runShoot(0));
     game::GameManager::Instance()->StartGame();

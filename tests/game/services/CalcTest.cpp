@@ -1,6 +1,6 @@
 // The math helpers' exact results, the money text first.
-#include "engine/physics/Physics.h"
 #include "game/services/Calc.h"
+#include "engine/physics/Physics.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(Table, LimitedFloatWithDot,
                          testing::Values(MoneyCase{350.0f, 1, true, "350"}, MoneyCase{12.5f, 1, true, "12.5"},
                                          MoneyCase{3.004f, 1, true, "3"}, MoneyCase{2.96f, 1, true, "3.0"},
                                          MoneyCase{350.0f, 1, false, "350.0"}, MoneyCase{0.0f, 1, true, "0"},
-                                         MoneyCase{-4.25f, 2, true, "-4.25"}, MoneyCase{12000000.0f, 1, true, "12000000"}));
+                                         MoneyCase{-4.25f, 2, true, "-4.25"},
+                                         MoneyCase{12000000.0f, 1, true, "12000000"}));
 
 TEST(Calc, LimitDigitsRoundsHalvesToEven) {
     EXPECT_EQ(Calc::LimitDigits(2.5f, 0), 2.0f);
@@ -145,7 +146,8 @@ TEST(Calc, TransformsAndQueries) {
     EXPECT_EQ(Calc::GetClosestObject(glm::vec3(50.0f), 1.0f, AllLayers), nullptr);
     const auto spheres = Calc::GetObjectsSphere<SphereCollider>(glm::vec3(0.0f), 10.0f, 2, AllLayers);
     EXPECT_EQ(spheres.size(), 2u);
-    const auto boxes = Calc::GetObjectsBox<BoxCollider>({3, 0, 0}, glm::vec3(0.5f), glm::quat(1, 0, 0, 0), 4, AllLayers);
+    const auto boxes =
+        Calc::GetObjectsBox<BoxCollider>({3, 0, 0}, glm::vec3(0.5f), glm::quat(1, 0, 0, 0), 4, AllLayers);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], nullptr); // a hit without the component
 
