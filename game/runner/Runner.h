@@ -1,5 +1,15 @@
 #pragma once
 // game/runner: the player's movement and contacts, and the squad's characters.
+#include "game/runner/AgeModels.h"
+#include "game/runner/Bullet.h"
 #include "game/runner/CharacterAnimationHandler.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerMovement.h"
+#include "game/runner/PlayerShootHandler.h"
+#include "game/runner/PlayerStats.h"
+#include "game/runner/ShootType.h"
+#include "game/runner/Soldier.h"
+#include "game/runner/SoldierAnimator.h"
+#include "game/runner/SoldierEvolveButton.h"
+#include "game/runner/SoldierManager.h"
+#include "game/runner/SoldierType.h"

@@ -3,6 +3,7 @@
 // and vibration (HapticManager).
 #include "game/services/AudioManager.h"
 #include "game/services/AudioType.h"
+#include "game/services/Calc.h"
 #include "game/services/DisableAfter.h"
 #include "game/services/HapticManager.h"
 #include "game/services/HapticType.h"
