@@ -2,13 +2,10 @@
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: run test bench asan release deps format clean
+.PHONY: run test bench asan release deps dev-build format clean
 
 deps:
 	@scripts/install-deps
-
-build/%/build.ninja: CMakeLists.txt CMakePresets.json | deps
-	cmake --preset $*
 
 dev-build: deps
 	@[ -f build/dev/build.ninja ] || cmake --preset dev
@@ -26,7 +23,7 @@ test: dev-build
 	@if [ -x build/dev/bin/game ]; then build/dev/bin/game --validate-content; fi
 
 bench: release
-	@for b in build/release/bin/*_bench; do [ -x "$$b" ] && "$$b" --benchmark_counters_tabular=true || true; done
+	@set -e; for b in build/release/bin/*_bench; do echo "== $$b"; "$$b" --benchmark_counters_tabular=true; done
 
 asan: deps
 	@[ -f build/asan/build.ninja ] || cmake --preset asan
