@@ -31,7 +31,7 @@ asan: deps
 	ctest --test-dir build/asan --output-on-failure --timeout 300 -j $(JOBS)
 
 format:
-	find engine game app tests bench tools -name '*.h' -o -name '*.cpp' 2>/dev/null | xargs -r clang-format -i
+	find engine game app tests bench tools \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -r clang-format -i
 
 clean:
 	rm -rf build

@@ -8,15 +8,15 @@
 #include "app/SdlHapticBackend.h"
 #include "app/SdlWindow.h"
 #include "app/StateDump.h"
+#include "engine/anim/Anim.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "engine/core/Core.h"
 #include "engine/core/RunOptions.h"
 #include "engine/haptics/Haptics.h"
 #include "engine/log/Log.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/anim/Anim.h"
 #include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureLibrary.h"
 #if GAME_HAS_RENDERER
@@ -27,10 +27,10 @@
 
 #include <algorithm>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -83,7 +83,8 @@ void ValidateAnimations(const std::string& root, std::vector<engine::content::Pr
                     problems.push_back({engine::content::Severity::Error, source, "", what});
                 }
             if (capture.Lines().empty())
-                problems.push_back({engine::content::Severity::Error, source, "", "not a valid animation controller"});
+                problems.push_back(
+                    {engine::content::Severity::Error, source, "", "not a valid animation controller"});
         }
     }
 }

@@ -16,11 +16,14 @@ GameObject::GameObject(Scene& s, std::string_view n) : scene(&s) {
 
 GameObject::~GameObject() {
     // Components go before the transform they may still look at.
-    while (components.size() > 1) components.pop_back();
+    while (components.size() > 1)
+        components.pop_back();
     components.clear();
 }
 
-World& GameObject::GetWorld() const { return scene->GetWorld(); }
+World& GameObject::GetWorld() const {
+    return scene->GetWorld();
+}
 
 void GameObject::SetLayer(int value) {
     if (value >= 0 && value < Layers::Count) layer = value;
@@ -33,7 +36,9 @@ bool GameObject::SetLayer(std::string_view layerName) {
     return true;
 }
 
-const std::string& GameObject::GetLayerName() const { return GetWorld().GetLayers().LayerToName(layer); }
+const std::string& GameObject::GetLayerName() const {
+    return GetWorld().GetLayers().LayerToName(layer);
+}
 
 Component& GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component& ref = *component;
@@ -56,11 +61,12 @@ void GameObject::SetActive(bool value) {
 
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform->Parent();
-    const bool shouldBe =
-        activeSelf && !destroying && (!parent || parent->GetGameObject().activeInHierarchy);
+    const bool shouldBe = activeSelf && !destroying && (!parent || parent->GetGameObject().activeInHierarchy);
     if (shouldBe == activeInHierarchy) return;
-    if (shouldBe) GetWorld().Activate(*this);
-    else GetWorld().Deactivate(*this);
+    if (shouldBe)
+        GetWorld().Activate(*this);
+    else
+        GetWorld().Deactivate(*this);
 }
 
 } // namespace engine

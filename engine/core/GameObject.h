@@ -70,13 +70,15 @@ public:
             if (T* t = child->GetGameObject().GetComponentInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
-    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy) return;
         GetComponents<T>(out);
         for (Transform* child : transform->Children())
             child->GetGameObject().GetComponentsInChildren<T>(out, includeInactive);
     }
-    template <class T> [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    template <class T>
+    [[nodiscard]] std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
         GetComponentsInChildren<T>(out, includeInactive);
         return out;
@@ -114,6 +116,8 @@ private:
     size_t sceneSlot = 0;
 };
 
-template <class T> T* Component::GetComponent() const { return gameObject->GetComponent<T>(); }
+template <class T> T* Component::GetComponent() const {
+    return gameObject->GetComponent<T>();
+}
 
 } // namespace engine

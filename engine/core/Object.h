@@ -46,4 +46,3 @@ template <class T> [[nodiscard]] const std::string& FullTypeName() {
 }
 
 } // namespace engine
-

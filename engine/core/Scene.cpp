@@ -11,7 +11,8 @@ Scene::Scene(World& w, std::string_view n) : world(w), name(n) {}
 
 Scene::~Scene() {
     // Children first, so that no transform outlives its parent's view of it.
-    while (!objects.empty()) objects.pop_back();
+    while (!objects.empty())
+        objects.pop_back();
 }
 
 GameObject& Scene::CreateObject(std::string_view objectName, Transform* parent) {
@@ -30,9 +31,13 @@ GameObject* Scene::FindRoot(std::string_view objectName) const {
     return nullptr;
 }
 
-void Scene::AddRoot(GameObject& go) { roots.push_back(&go); }
+void Scene::AddRoot(GameObject& go) {
+    roots.push_back(&go);
+}
 
-void Scene::RemoveRoot(GameObject& go) { std::erase(roots, &go); }
+void Scene::RemoveRoot(GameObject& go) {
+    std::erase(roots, &go);
+}
 
 std::unique_ptr<GameObject> Scene::Release(GameObject& go) {
     const size_t slot = go.sceneSlot;

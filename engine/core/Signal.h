@@ -82,7 +82,8 @@ public:
     }
 
     void DisconnectAll() {
-        for (auto& s : core->slots) s->alive = false;
+        for (auto& s : core->slots)
+            s->alive = false;
         core->dead = core->slots.size();
         if (core->depth == 0) core->Compact();
     }

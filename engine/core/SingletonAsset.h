@@ -24,7 +24,8 @@ public:
                        ". Make sure it's on the Resources folder.");
             return nullptr;
         }
-        if (all.size() > 1) Log::Error("You have more than 1 object of type - " + FullTypeName<T>() + ". Choosing first.");
+        if (all.size() > 1)
+            Log::Error("You have more than 1 object of type - " + FullTypeName<T>() + ". Choosing first.");
         cache[key] = all.front();
         return all.front();
     }

@@ -53,7 +53,8 @@ void Transform::MarkDirty() {
     if (dirty) return; // invariant: below a dirty transform everything is dirty already
     dirty = true;
     ++changeStamp;
-    for (Transform* c : children) c->MarkDirty();
+    for (Transform* c : children)
+        c->MarkDirty();
 }
 
 void Transform::UpdateWorld() const {
@@ -95,8 +96,12 @@ void Transform::SetLocalPositionAndRotation(const glm::vec3& p, const glm::quat&
     MarkDirty();
 }
 
-glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(EulerToQuat(d)); }
+glm::vec3 Transform::LocalEulerAngles() const {
+    return QuatToEuler(localRotation);
+}
+void Transform::SetLocalEulerAngles(const glm::vec3& d) {
+    SetLocalRotation(EulerToQuat(d));
+}
 
 glm::vec3 Transform::Position() const {
     UpdateWorld();
@@ -118,30 +123,54 @@ void Transform::SetRotation(const glm::quat& v) {
     SetLocalRotation(parent ? glm::inverse(parent->Rotation()) * v : v);
 }
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) {
-    if (parent) SetLocalPositionAndRotation(parent->InverseTransformPoint(p), glm::inverse(parent->Rotation()) * r);
-    else SetLocalPositionAndRotation(p, r);
+    if (parent)
+        SetLocalPositionAndRotation(parent->InverseTransformPoint(p), glm::inverse(parent->Rotation()) * r);
+    else
+        SetLocalPositionAndRotation(p, r);
 }
-glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
-void Transform::SetEulerAngles(const glm::vec3& d) { SetRotation(EulerToQuat(d)); }
+glm::vec3 Transform::EulerAngles() const {
+    return QuatToEuler(Rotation());
+}
+void Transform::SetEulerAngles(const glm::vec3& d) {
+    SetRotation(EulerToQuat(d));
+}
 
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0, 0, 1);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1, 0, 0);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0, 1, 0);
+}
 
 const glm::mat4& Transform::LocalToWorld() const {
     UpdateWorld();
     return localToWorld;
 }
-glm::mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const { return glm::vec3(LocalToWorld() * glm::vec4(p, 1.0f)); }
+glm::mat4 Transform::WorldToLocal() const {
+    return glm::inverse(LocalToWorld());
+}
+glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
+    return glm::vec3(LocalToWorld() * glm::vec4(p, 1.0f));
+}
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(WorldToLocal() * glm::vec4(p, 1.0f));
 }
-glm::vec3 Transform::TransformDirection(const glm::vec3& d) const { return Rotation() * d; }
-glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const { return glm::inverse(Rotation()) * d; }
+glm::vec3 Transform::TransformDirection(const glm::vec3& d) const {
+    return Rotation() * d;
+}
+glm::vec3 Transform::InverseTransformDirection(const glm::vec3& d) const {
+    return glm::inverse(Rotation()) * d;
+}
 
-void Transform::Translate(const glm::vec3& offset) { SetPosition(Position() + offset); }
-void Transform::Rotate(const glm::vec3& euler) { SetLocalRotation(localRotation * EulerToQuat(euler)); }
+void Transform::Translate(const glm::vec3& offset) {
+    SetPosition(Position() + offset);
+}
+void Transform::Rotate(const glm::vec3& euler) {
+    SetLocalRotation(localRotation * EulerToQuat(euler));
+}
 
 void Transform::LookAt(const glm::vec3& point, const glm::vec3& up) {
     const glm::vec3 dir = point - Position();
@@ -164,8 +193,10 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const glm::quat rot = Rotation();
     const glm::vec3 scale = LossyScale();
 
-    if (parent) std::erase(parent->children, this);
-    else go.scene->RemoveRoot(go);
+    if (parent)
+        std::erase(parent->children, this);
+    else
+        go.scene->RemoveRoot(go);
 
     // An object follows its new parent into that parent's scene.
     Scene* targetScene = newParent ? newParent->GetGameObject().scene : go.scene;
@@ -176,21 +207,26 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             Transform* t = stack.back();
             stack.pop_back();
             subtree.push_back(&t->GetGameObject());
-            for (Transform* c : t->children) stack.push_back(c);
+            for (Transform* c : t->children)
+                stack.push_back(c);
         }
-        for (GameObject* member : subtree) targetScene->Adopt(member->scene->Release(*member));
+        for (GameObject* member : subtree)
+            targetScene->Adopt(member->scene->Release(*member));
     }
 
     parent = newParent;
-    if (parent) parent->children.push_back(this);
-    else go.scene->AddRoot(go);
+    if (parent)
+        parent->children.push_back(this);
+    else
+        go.scene->AddRoot(go);
 
     if (worldPositionStays) {
         if (parent) {
             const glm::vec3 ps = parent->LossyScale();
             localPosition = parent->InverseTransformPoint(pos);
             localRotation = glm::normalize(glm::inverse(parent->Rotation()) * rot);
-            localScale = {ps.x != 0 ? scale.x / ps.x : 0, ps.y != 0 ? scale.y / ps.y : 0, ps.z != 0 ? scale.z / ps.z : 0};
+            localScale = {ps.x != 0 ? scale.x / ps.x : 0, ps.y != 0 ? scale.y / ps.y : 0,
+                          ps.z != 0 ? scale.z / ps.z : 0};
         } else {
             localPosition = pos;
             localRotation = rot;
@@ -232,7 +268,8 @@ Transform* Transform::FindDeep(std::string_view childName) const {
 
 Transform& Transform::Root() {
     Transform* t = this;
-    while (t->parent) t = t->parent;
+    while (t->parent)
+        t = t->parent;
     return *t;
 }
 
@@ -255,7 +292,8 @@ void Transform::SetSiblingIndex(size_t index) {
 
 std::string Transform::Path() const {
     std::string path = GetGameObject().GetName();
-    for (const Transform* t = parent; t; t = t->parent) path = t->GetGameObject().GetName() + "/" + path;
+    for (const Transform* t = parent; t; t = t->parent)
+        path = t->GetGameObject().GetName() + "/" + path;
     return path;
 }
 

@@ -20,7 +20,8 @@ size_t World::NextServiceIndex() {
 
 World::World() : random(1) {
     current = this;
-    for (auto& l : loops) l.items.reserve(1024);
+    for (auto& l : loops)
+        l.items.reserve(1024);
     pendingStarts.reserve(256);
     destroyQueue.reserve(256);
 }
@@ -29,7 +30,8 @@ World::~World() {
     MakeCurrent(); // components' OnDestroy may reach for the world's services
     UnloadAllScenes();
     FlushDestroys();
-    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it) services[*it].reset();
+    for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it)
+        services[*it].reset();
     services.clear();
     if (current == this) current = nullptr;
 }
@@ -128,10 +130,17 @@ template <class Call> void Walk(const std::vector<Component*>& items, Call call)
 void World::RunLoop(Loop loop) {
     const auto& items = loops[loop].items;
     switch (loop) {
-    case UpdateLoop: Walk(items, [](Component& c) { c.Update(); }); break;
-    case LateUpdateLoop: Walk(items, [](Component& c) { c.LateUpdate(); }); break;
-    case FixedUpdateLoop: Walk(items, [](Component& c) { c.FixedUpdate(); }); break;
-    default: break;
+    case UpdateLoop:
+        Walk(items, [](Component& c) { c.Update(); });
+        break;
+    case LateUpdateLoop:
+        Walk(items, [](Component& c) { c.LateUpdate(); });
+        break;
+    case FixedUpdateLoop:
+        Walk(items, [](Component& c) { c.FixedUpdate(); });
+        break;
+    default:
+        break;
     }
     if (loops[loop].holes > 0) CompactLoops();
 }
@@ -170,8 +179,8 @@ World::HookId World::AddFrameHook(FramePhase phase, int order, std::function<voi
 
 void World::InsertHook(FramePhase phase, Hook hook) {
     auto& list = hooks[static_cast<int>(phase)];
-    const auto at =
-        std::upper_bound(list.begin(), list.end(), hook.order, [](int o, const Hook& h) { return o < h.order; });
+    const auto at = std::upper_bound(list.begin(), list.end(), hook.order,
+                                     [](int o, const Hook& h) { return o < h.order; });
     list.insert(at, std::move(hook));
 }
 
@@ -182,15 +191,18 @@ void World::RemoveFrameHook(HookId id) {
         hooksDirty = true;
     };
     for (auto& list : hooks)
-        for (Hook& h : list) kill(h);
-    for (auto& added : hooksAdded) kill(added.hook);
+        for (Hook& h : list)
+            kill(h);
+    for (auto& added : hooksAdded)
+        kill(added.hook);
     // The hook may be the one running: its function (and what it captured) goes once no walk runs.
     if (hookDepth == 0) PurgeHooks();
 }
 
 void World::PurgeHooks() {
     if (!hooksDirty) return;
-    for (auto& list : hooks) std::erase_if(list, [](const Hook& h) { return !h.alive; });
+    for (auto& list : hooks)
+        std::erase_if(list, [](const Hook& h) { return !h.alive; });
     for (auto& added : hooksAdded)
         if (added.hook.alive) InsertHook(added.phase, std::move(added.hook));
     hooksAdded.clear();
@@ -245,14 +257,16 @@ void World::AwakeAndEnable(Component& comp) {
         comp.awoken = true;
         comp.Awake();
     }
-    if (comp.enabled && !comp.live && !comp.destroying && comp.gameObject->activeInHierarchy) EnableComponent(comp);
+    if (comp.enabled && !comp.live && !comp.destroying && comp.gameObject->activeInHierarchy)
+        EnableComponent(comp);
     current = previous ? previous : this;
 }
 
 void World::EnableComponent(Component& comp) {
     if (comp.live) return;
     comp.live = true;
-    if (comp.started) List(comp);
+    if (comp.started)
+        List(comp);
     else if (!comp.pendingStart) {
         comp.pendingStart = true;
         pendingStarts.push_back(&comp);
@@ -271,7 +285,8 @@ void World::List(Component& comp) {
 void World::DisableComponent(Component& comp) {
     if (!comp.live) return;
     comp.live = false;
-    for (int l = 0; l < LoopCount; ++l) Unlist(comp, static_cast<Loop>(l));
+    for (int l = 0; l < LoopCount; ++l)
+        Unlist(comp, static_cast<Loop>(l));
     ++comp.disableCount;
     comp.OnDisable();
 }
@@ -305,7 +320,8 @@ void World::Destroy(GameObject& go) {
         GameObject* g = walkScratch.back();
         walkScratch.pop_back();
         g->destroying = true;
-        for (Transform* c : g->transform->children) walkScratch.push_back(&c->GetGameObject());
+        for (Transform* c : g->transform->children)
+            walkScratch.push_back(&c->GetGameObject());
     }
 }
 
@@ -349,7 +365,8 @@ void World::CallOnDestroy(GameObject& go) {
             comp.OnDestroy();
         }
     }
-    for (size_t i = 0; i < go.transform->children.size(); ++i) CallOnDestroy(go.transform->children[i]->GetGameObject());
+    for (size_t i = 0; i < go.transform->children.size(); ++i)
+        CallOnDestroy(go.transform->children[i]->GetGameObject());
 }
 
 void World::DestroyNow(GameObject& go) {
@@ -365,19 +382,25 @@ void World::DestroyNow(GameObject& go) {
     std::vector<GameObject*> subtree;
     subtree.push_back(&go);
     for (size_t i = 0; i < subtree.size(); ++i)
-        for (Transform* c : subtree[i]->transform->children) subtree.push_back(&c->GetGameObject());
+        for (Transform* c : subtree[i]->transform->children)
+            subtree.push_back(&c->GetGameObject());
 
-    if (Transform* parent = go.transform->parent) std::erase(parent->children, go.transform);
-    else go.scene->RemoveRoot(go);
+    if (Transform* parent = go.transform->parent)
+        std::erase(parent->children, go.transform);
+    else
+        go.scene->RemoveRoot(go);
     go.transform->parent = nullptr;
 
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         GameObject* member = *it;
         for (auto& comp : member->components) {
-            for (int l = 0; l < LoopCount; ++l) Unlist(*comp, static_cast<Loop>(l));
+            for (int l = 0; l < LoopCount; ++l)
+                Unlist(*comp, static_cast<Loop>(l));
             if (comp->pendingStart) {
-                std::replace(pendingStarts.begin(), pendingStarts.end(), comp.get(), static_cast<Component*>(nullptr));
-                std::replace(startScratch.begin(), startScratch.end(), comp.get(), static_cast<Component*>(nullptr));
+                std::replace(pendingStarts.begin(), pendingStarts.end(), comp.get(),
+                             static_cast<Component*>(nullptr));
+                std::replace(startScratch.begin(), startScratch.end(), comp.get(),
+                             static_cast<Component*>(nullptr));
             }
         }
         member->transform->children.clear();
@@ -392,7 +415,8 @@ void World::DestroyComponentNow(Component& comp) {
         comp.destroyed = true;
         comp.OnDestroy();
     }
-    for (int l = 0; l < LoopCount; ++l) Unlist(comp, static_cast<Loop>(l));
+    for (int l = 0; l < LoopCount; ++l)
+        Unlist(comp, static_cast<Loop>(l));
     if (comp.pendingStart) {
         std::replace(pendingStarts.begin(), pendingStarts.end(), &comp, static_cast<Component*>(nullptr));
         std::replace(startScratch.begin(), startScratch.end(), &comp, static_cast<Component*>(nullptr));
@@ -401,8 +425,12 @@ void World::DestroyComponentNow(Component& comp) {
     std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &comp; });
 }
 
-void Destroy(GameObject& object) { object.GetWorld().Destroy(object); }
-void Destroy(Component& component) { component.GetWorld().Destroy(component); }
+void Destroy(GameObject& object) {
+    object.GetWorld().Destroy(object);
+}
+void Destroy(Component& component) {
+    component.GetWorld().Destroy(component);
+}
 
 // ---------------------------------------------------------------- scenes
 
@@ -446,7 +474,8 @@ void World::BuildScene(const std::string& name, LoadSceneMode mode) {
 }
 
 void World::UnloadScene(Scene& scene) {
-    while (!scene.roots.empty()) DestroyNow(*scene.roots.back());
+    while (!scene.roots.empty())
+        DestroyNow(*scene.roots.back());
     for (auto it = scenes.begin(); it != scenes.end(); ++it)
         if (it->get() == &scene) {
             scenes.erase(it);
@@ -456,7 +485,8 @@ void World::UnloadScene(Scene& scene) {
 }
 
 void World::UnloadAllScenes() {
-    while (!scenes.empty()) UnloadScene(*scenes.back());
+    while (!scenes.empty())
+        UnloadScene(*scenes.back());
 }
 
 } // namespace engine

@@ -35,7 +35,17 @@ class Component;
 class GameObject;
 class Transform;
 
-enum class FramePhase { Input, FixedStep, Update, Tweens, LateUpdate, Draw, EndOfFrame, AfterEndOfFrame, Count };
+enum class FramePhase {
+    Input,
+    FixedStep,
+    Update,
+    Tweens,
+    LateUpdate,
+    Draw,
+    EndOfFrame,
+    AfterEndOfFrame,
+    Count
+};
 
 /// Builds the named scene into `scene`; returns false when there is no such scene.
 using SceneBuilder = std::function<bool(std::string_view name, Scene& scene)>;
@@ -116,7 +126,9 @@ public:
     [[nodiscard]] AssetSource* GetAssetSource() const { return assetSource; }
     /// Every asset of type T (or derived), in content order.
     template <class T> [[nodiscard]] std::vector<T*> LoadAllAssets() const;
-    [[nodiscard]] std::unordered_map<std::type_index, DataAsset*>& SingletonAssetCache() { return singletonAssets; }
+    [[nodiscard]] std::unordered_map<std::type_index, DataAsset*>& SingletonAssetCache() {
+        return singletonAssets;
+    }
 
     /// Runs any Start calls that are due. The frame does this itself; tests may call it.
     void RunPendingStarts();
@@ -163,7 +175,9 @@ private:
     void CallOnDestroy(GameObject& go);
     void DestroyComponentNow(Component& c);
     void BuildScene(const std::string& name, LoadSceneMode mode);
-    WorldService* ServiceAt(size_t index) const { return index < services.size() ? services[index].get() : nullptr; }
+    WorldService* ServiceAt(size_t index) const {
+        return index < services.size() ? services[index].get() : nullptr;
+    }
     static size_t NextServiceIndex();
     template <class T> static size_t ServiceIndex() {
         static const size_t index = NextServiceIndex();
@@ -225,7 +239,8 @@ template <class T> void World::Collect(const GameObject& go, std::vector<T*>& ou
     if (!includeInactive && !go.ActiveInHierarchy()) return;
     if (go.IsDestroying()) return;
     go.GetComponents<T>(out);
-    for (Transform* child : go.GetTransform().Children()) Collect<T>(child->GetGameObject(), out, includeInactive);
+    for (Transform* child : go.GetTransform().Children())
+        Collect<T>(child->GetGameObject(), out, includeInactive);
 }
 
 template <class T> T* World::FindFirstIn(const GameObject& go, bool includeInactive) {
@@ -246,7 +261,8 @@ template <class T> T* World::FindFirstObjectOfType(bool includeInactive) const {
 
 template <class T> void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
     for (const auto& scene : scenes)
-        for (GameObject* root : scene->RootObjects()) Collect<T>(*root, out, includeInactive);
+        for (GameObject* root : scene->RootObjects())
+            Collect<T>(*root, out, includeInactive);
 }
 
 template <class T> T& World::Service() {
@@ -259,7 +275,9 @@ template <class T> T& World::Service() {
     return static_cast<T&>(*services[index]);
 }
 
-template <class T> T* World::FindService() const { return static_cast<T*>(ServiceAt(ServiceIndex<T>())); }
+template <class T> T* World::FindService() const {
+    return static_cast<T*>(ServiceAt(ServiceIndex<T>()));
+}
 
 template <class T> std::vector<T*> World::LoadAllAssets() const {
     std::vector<T*> out;

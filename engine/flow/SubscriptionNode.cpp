@@ -40,8 +40,8 @@ bool SubscriptionNode::LifetimeHolds() {
     if (ended) return false;
     if (boundOwner.Id() == ObjectId{}) return true;
     Component* owner = boundOwner.Get();
-    if (owner && (!boundUntilDisable ||
-                  (owner->IsActiveAndEnabled() && owner->DisableCount() == boundOwnerDisables)))
+    if (owner &&
+        (!boundUntilDisable || (owner->IsActiveAndEnabled() && owner->DisableCount() == boundOwnerDisables)))
         return true;
     End();
     return false;

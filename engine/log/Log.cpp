@@ -44,13 +44,23 @@ void Write(LogLevel level, std::string_view message, const Object* context) {
         text += context->GetName();
         text += ")";
     }
-    for (LogCapture* c : s.captures) LogCaptureAccess::Add(*c, level, text);
+    for (LogCapture* c : s.captures)
+        LogCaptureAccess::Add(*c, level, text);
     switch (level) {
-    case LogLevel::Debug: s.logger->debug(text); break;
-    case LogLevel::Info: s.logger->info(text); break;
-    case LogLevel::Warning: s.logger->warn(text); break;
-    case LogLevel::Error: s.logger->error(text); break;
-    case LogLevel::Off: break;
+    case LogLevel::Debug:
+        s.logger->debug(text);
+        break;
+    case LogLevel::Info:
+        s.logger->info(text);
+        break;
+    case LogLevel::Warning:
+        s.logger->warn(text);
+        break;
+    case LogLevel::Error:
+        s.logger->error(text);
+        break;
+    case LogLevel::Off:
+        break;
     }
 }
 
@@ -58,15 +68,31 @@ void Write(LogLevel level, std::string_view message, const Object* context) {
 
 namespace Log {
 
-void Debug(std::string_view m, const Object* c) { Write(LogLevel::Debug, m, c); }
-void Info(std::string_view m, const Object* c) { Write(LogLevel::Info, m, c); }
-void Warning(std::string_view m, const Object* c) { Write(LogLevel::Warning, m, c); }
-void Error(std::string_view m, const Object* c) { Write(LogLevel::Error, m, c); }
+void Debug(std::string_view m, const Object* c) {
+    Write(LogLevel::Debug, m, c);
+}
+void Info(std::string_view m, const Object* c) {
+    Write(LogLevel::Info, m, c);
+}
+void Warning(std::string_view m, const Object* c) {
+    Write(LogLevel::Warning, m, c);
+}
+void Error(std::string_view m, const Object* c) {
+    Write(LogLevel::Error, m, c);
+}
 
-void SetEnabled(bool enabled) { State().enabled = enabled; }
-bool IsEnabled() { return State().enabled; }
-void SetLevel(LogLevel level) { State().level = level; }
-LogLevel GetLevel() { return State().level; }
+void SetEnabled(bool enabled) {
+    State().enabled = enabled;
+}
+bool IsEnabled() {
+    return State().enabled;
+}
+void SetLevel(LogLevel level) {
+    State().level = level;
+}
+LogLevel GetLevel() {
+    return State().level;
+}
 
 bool WouldLog(LogLevel level) {
     const LogState& s = State();
@@ -74,18 +100,26 @@ bool WouldLog(LogLevel level) {
 }
 
 bool ParseLevel(std::string_view t, LogLevel& out) {
-    if (t == "debug") out = LogLevel::Debug;
-    else if (t == "info") out = LogLevel::Info;
-    else if (t == "warning" || t == "warn") out = LogLevel::Warning;
-    else if (t == "error") out = LogLevel::Error;
-    else if (t == "off") out = LogLevel::Off;
-    else return false;
+    if (t == "debug")
+        out = LogLevel::Debug;
+    else if (t == "info")
+        out = LogLevel::Info;
+    else if (t == "warning" || t == "warn")
+        out = LogLevel::Warning;
+    else if (t == "error")
+        out = LogLevel::Error;
+    else if (t == "off")
+        out = LogLevel::Off;
+    else
+        return false;
     return true;
 }
 
 } // namespace Log
 
-LogCapture::LogCapture() { State().captures.push_back(this); }
+LogCapture::LogCapture() {
+    State().captures.push_back(this);
+}
 
 LogCapture::~LogCapture() {
     auto& v = State().captures;

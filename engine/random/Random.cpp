@@ -31,6 +31,8 @@ uint64_t Random::DrawSeed() {
     return (static_cast<uint64_t>(device()) << 32) ^ device();
 }
 
-Random& Rng() { return World::Current()->GetRandom(); }
+Random& Rng() {
+    return World::Current()->GetRandom();
+}
 
 } // namespace engine

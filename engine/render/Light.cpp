@@ -1,7 +1,7 @@
 #include "engine/render/Light.h"
 
-#include "engine/core/World.h"
 #include "engine/content/Content.h"
+#include "engine/core/World.h"
 #include "engine/render/RenderRegistry.h"
 
 namespace engine {

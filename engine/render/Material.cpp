@@ -1,7 +1,7 @@
 #include "engine/render/Material.h"
 
-#include "engine/log/Log.h"
 #include "engine/content/Content.h"
+#include "engine/log/Log.h"
 
 namespace engine {
 

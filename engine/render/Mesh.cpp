@@ -1,7 +1,7 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/log/Log.h"
 #include "engine/content/Content.h"
+#include "engine/log/Log.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,7 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/content/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/NamedAssets.h"

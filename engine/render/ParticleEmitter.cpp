@@ -1,8 +1,8 @@
 #include "engine/render/ParticleEmitter.h"
 
+#include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/content/Content.h"
 #include "engine/render/RenderRegistry.h"
 
 #include <glm/geometric.hpp>

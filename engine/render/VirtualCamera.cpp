@@ -1,8 +1,8 @@
 #include "engine/render/VirtualCamera.h"
 
+#include "engine/content/Content.h"
 #include "engine/core/World.h"
 #include "engine/render/CameraDirector.h"
-#include "engine/content/Content.h"
 #include "engine/render/RenderRegistry.h"
 
 #include <glm/geometric.hpp>

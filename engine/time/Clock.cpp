@@ -12,15 +12,35 @@ FrameClock& C() {
 }
 } // namespace
 
-float DeltaTime() { return C().deltaTime; }
-float UnscaledDeltaTime() { return C().unscaledDeltaTime; }
-float TimeScale() { return C().timeScale; }
-void SetTimeScale(float scale) { C().timeScale = scale < 0.0f ? 0.0f : scale; }
-float FixedDeltaTime() { return C().fixedDeltaTime; }
-double GameTime() { return C().time; }
-double UnscaledTime() { return C().unscaledTime; }
-int64_t FrameCount() { return C().frameCount; }
-int TargetFrameRate() { return C().targetFrameRate; }
-void SetTargetFrameRate(int fps) { C().targetFrameRate = fps; }
+float DeltaTime() {
+    return C().deltaTime;
+}
+float UnscaledDeltaTime() {
+    return C().unscaledDeltaTime;
+}
+float TimeScale() {
+    return C().timeScale;
+}
+void SetTimeScale(float scale) {
+    C().timeScale = scale < 0.0f ? 0.0f : scale;
+}
+float FixedDeltaTime() {
+    return C().fixedDeltaTime;
+}
+double GameTime() {
+    return C().time;
+}
+double UnscaledTime() {
+    return C().unscaledTime;
+}
+int64_t FrameCount() {
+    return C().frameCount;
+}
+int TargetFrameRate() {
+    return C().targetFrameRate;
+}
+void SetTargetFrameRate(int fps) {
+    C().targetFrameRate = fps;
+}
 
 } // namespace engine::Time

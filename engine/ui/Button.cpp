@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/content/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiService.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
-#include "engine/core/World.h"
 #include "engine/content/Content.h"
+#include "engine/core/World.h"
 #include "engine/ui/UiService.h"
 
 #include <algorithm>

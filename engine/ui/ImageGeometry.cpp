@@ -51,7 +51,8 @@ void AddRadial(const Image& image, const UiRect& r, float amount, std::vector<Ui
     }
     // At most four cuts: an insertion sort (std::sort trips GCC 12's -Warray-bounds on tiny arrays).
     for (int i = 1; i < cutCount; ++i)
-        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j) std::swap(cuts[j], cuts[j - 1]);
+        for (int j = i; j > 0 && cuts[j] < cuts[j - 1]; --j)
+            std::swap(cuts[j], cuts[j - 1]);
     const float sign = sweep < 0 ? -1.0f : 1.0f;
     const UiVertex centre{r.min + r.size * 0.5f, {0.5f, 0.5f}};
     auto vertexAt = [&](float d) {

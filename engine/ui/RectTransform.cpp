@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
-#include "engine/core/Transform.h"
 #include "engine/content/Content.h"
+#include "engine/core/Transform.h"
 
 #include <glm/vec4.hpp>
 

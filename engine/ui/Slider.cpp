@@ -1,7 +1,7 @@
 #include "engine/ui/Slider.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/content/Content.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/Text.h"
 
-#include "engine/core/World.h"
 #include "engine/content/Content.h"
+#include "engine/core/World.h"
 #include "engine/ui/UiService.h"
 
 namespace engine {

@@ -77,6 +77,8 @@ TouchDriver& TestWorld::Touch() {
     return *touch;
 }
 
-bool TestWorld::Click(std::string_view objectName) { return ClickButton(*world, objectName); }
+bool TestWorld::Click(std::string_view objectName) {
+    return ClickButton(*world, objectName);
+}
 
 } // namespace engine::test

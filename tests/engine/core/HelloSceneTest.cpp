@@ -36,10 +36,11 @@ TEST(HelloScene, TwoObjectsLiveAndDie) {
     tw.GetWorld().Destroy(parent); // deferred: both still update in this frame
     tw.Step();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{
-                         "Parent.Awake", "Parent.OnEnable", "Child.Awake", "Child.OnEnable", // on AddComponent
-                         "Parent.Start", "Child.Start", "Parent.Update", "Child.Update",     // frame 1
-                         "Parent.Update", "Child.Update",                                    // frame 2
-                         "Parent.OnDisable", "Child.OnDisable", "Parent.OnDestroy", "Child.OnDestroy"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{
+                  "Parent.Awake", "Parent.OnEnable", "Child.Awake", "Child.OnEnable", // on AddComponent
+                  "Parent.Start", "Child.Start", "Parent.Update", "Child.Update",     // frame 1
+                  "Parent.Update", "Child.Update",                                    // frame 2
+                  "Parent.OnDisable", "Child.OnDisable", "Parent.OnDestroy", "Child.OnDestroy"}));
     EXPECT_EQ(tw.GetScene().ObjectCount(), 0u);
 }

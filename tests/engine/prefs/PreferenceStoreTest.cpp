@@ -256,7 +256,9 @@ TEST(PreferenceStore, DefaultDataDirectoryFollowsXdgThenHome) {
     setenv("XDG_DATA_HOME", "", 1);
     EXPECT_EQ(PreferenceStore::DefaultDataDirectory(), "/home/player/.local/share/runner-shooter");
     for (const Saved& s : saved) {
-        if (s.had) setenv(s.name.c_str(), s.value.c_str(), 1);
-        else unsetenv(s.name.c_str());
+        if (s.had)
+            setenv(s.name.c_str(), s.value.c_str(), 1);
+        else
+            unsetenv(s.name.c_str());
     }
 }

@@ -1,6 +1,6 @@
 // The era index and its starting money, and the money wallet with its run count.
-#include "game/core/Core.h"
 #include "engine/ui/Text.h"
+#include "game/core/Core.h"
 #include "game/enemies/CurrencyPopup.h"
 #include "tests/game/GameFixture.h"
 
