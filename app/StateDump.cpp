@@ -65,11 +65,13 @@ std::string DumpJson(engine::World& world) {
     dump["timeScale"] = clock.timeScale;
     dump["scene"] = world.ActiveScene() ? world.ActiveScene()->GetName() : std::string();
     dump["prefs"] = PrefsJson(world);
-    dump["sounds"] = SoundsJson(world);
-    dump["haptics"] = HapticsJson(world);
     nlohmann::json state = nlohmann::json::object();
     JsonStateWriter writer(state);
     engine::StateRegistry::WriteAll(writer);
+    // The engine's own entries sit beside the managers' ones, under the services' names, so the
+    // dump's top level stays the documented seven keys.
+    state["AudioSystem"]["recent"] = SoundsJson(world);
+    state["HapticSystem"]["recent"] = HapticsJson(world);
     dump["state"] = std::move(state);
     // Replace rather than throw on bad UTF-8 from a published string: a dump must always print.
     return dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);

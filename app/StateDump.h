@@ -1,6 +1,8 @@
 #pragma once
-// The state dump: one line `DUMP {json}` with the frame, the clocks, the scene, every preference,
-// the sounds and vibrations of the last second, and what components published in StateRegistry.
+// The state dump: one line `DUMP {json}` whose object holds exactly frame, gameTime, realTime,
+// timeScale, scene, prefs (every preference key with its value) and state: what components published
+// in StateRegistry, plus state.AudioSystem.recent and state.HapticSystem.recent, the sounds and
+// vibrations of the last second.
 #include <string>
 
 namespace engine {

@@ -30,6 +30,9 @@ glm::vec3 ToVec3(const engine::Color& c) {
 }
 
 GLuint MakeTexture(int width, int height, GLenum format, const uint8_t* pixels, bool smooth) {
+    // Unit 1 holds the font atlas while sprites are drawn; a texture first met there must not
+    // replace it (every label of that frame would show blocks).
+    glActiveTexture(GL_TEXTURE0);
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);

@@ -1,7 +1,8 @@
 // Physics peak scenes, each beside bare Bullet doing the same work in the same process:
 // - Plinko: 2,000 balls falling through a board of pegs into a counting trigger, recycled to the top.
 // - Bullets: 1,000 kinematic sphere triggers flying through 20 trigger boxes.
-// Time is per fixed step of 0.02 s once every object is in play.
+// Time is per fixed step of 0.02 s once every object is in play. Each bare-Bullet case runs right after
+// its engine twin and reports engine_over_raw, the ratio of their CPU time per step.
 #include "bench/support/AllocCounter.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
@@ -9,6 +10,8 @@
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -17,6 +20,29 @@ using namespace engine;
 namespace {
 
 constexpr float Dt = 0.02f;
+
+// CPU time of this thread: the ratio must not move with other programs' load on the machine.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+/// Runs `step` once per iteration and returns CPU seconds per step.
+template <class Step> double TimedSteps(benchmark::State& state, Step&& step) {
+    const double start = ThreadSeconds();
+    for (auto _ : state)
+        step();
+    return (ThreadSeconds() - start) /
+           static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+}
+
+// The engine case's last measure, read by its bare twin; 0 when the engine case was filtered out.
+double plinkoEngineStep = 0.0, bulletsEngineStep = 0.0;
+
+void ReportRatio(benchmark::State& state, double engineStep, double rawStep) {
+    if (engineStep > 0.0 && rawStep > 0.0) state.counters["engine_over_raw"] = engineStep / rawStep;
+}
 
 // ---------------------------------------------------------------- the plinko board
 
@@ -102,8 +128,7 @@ void BM_Plinko_Engine(benchmark::State& state) {
 
     const int64_t before = counter.enters;
     bench::AllocScope allocs;
-    for (auto _ : state)
-        world->Step(Dt);
+    plinkoEngineStep = TimedSteps(state, [&] { world->Step(Dt); });
     allocs.Report(state);
     state.counters["enters_per_step"] = benchmark::Counter(static_cast<double>(counter.enters - before) /
                                                            static_cast<double>(state.iterations()));
@@ -221,9 +246,9 @@ void BM_Plinko_RawBullet(benchmark::State& state) {
 
     const int64_t before = enters;
     bench::AllocScope allocs;
-    for (auto _ : state)
-        step();
+    const double rawStep = TimedSteps(state, step);
     allocs.Report(state);
+    ReportRatio(state, plinkoEngineStep, rawStep);
     state.counters["enters_per_step"] =
         benchmark::Counter(static_cast<double>(enters - before) / static_cast<double>(state.iterations()));
     state.counters["pairs"] = static_cast<double>(touching);
@@ -292,8 +317,7 @@ void BM_Bullets_Engine(benchmark::State& state) {
 
     const int64_t before = enters;
     bench::AllocScope allocs;
-    for (auto _ : state)
-        world->Step(Dt);
+    bulletsEngineStep = TimedSteps(state, [&] { world->Step(Dt); });
     allocs.Report(state);
     state.counters["enters_per_step"] =
         benchmark::Counter(static_cast<double>(enters - before) / static_cast<double>(state.iterations()));
@@ -350,9 +374,9 @@ void BM_Bullets_RawBullet(benchmark::State& state) {
 
     const int64_t before = enters;
     bench::AllocScope allocs;
-    for (auto _ : state)
-        step();
+    const double rawStep = TimedSteps(state, step);
     allocs.Report(state);
+    ReportRatio(state, bulletsEngineStep, rawStep);
     state.counters["enters_per_step"] =
         benchmark::Counter(static_cast<double>(enters - before) / static_cast<double>(state.iterations()));
 }

@@ -348,18 +348,23 @@ void ContentLibrary::LoadAssets() {
 
 void ContentLibrary::Install(World& world) {
     world.SetAssetSource(this);
-    world.SetSceneBuilder([this](std::string_view name, Scene& scene) { return BuildScene(name, scene); });
+    world.SetSceneBuilder([this](std::string_view name, Scene& scene) { return BuildScene(name, scene); },
+                          [this](std::string_view name) { return HasScene(name); });
 }
 
-bool ContentLibrary::BuildScene(std::string_view name, Scene& scene) {
+bool ContentLibrary::HasScene(std::string_view name) {
     std::string why;
     if (!IsSafeName(name, &why)) {
         Report(
             {Severity::Error, DisplayPath("scenes/" + std::string(name)), "", "scene name refused: " + why});
         return false;
     }
+    return HasTemplate("scenes/" + std::string(name));
+}
+
+bool ContentLibrary::BuildScene(std::string_view name, Scene& scene) {
+    if (!HasScene(name)) return false;
     const std::string key = "scenes/" + std::string(name);
-    if (!HasTemplate(key)) return false;
     const Template* t = LoadTemplate(key);
     if (t && t->Compiled() && !t->Compiled()->objects.empty() &&
         !t->Compiled()->objects[0].components.empty())

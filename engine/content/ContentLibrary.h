@@ -68,8 +68,11 @@ public:
         return dynamic_cast<T*>(FindAsset(name));
     }
 
-    /// Makes `world` read its assets here and build scene "X" from content/scenes/X.json.
+    /// Makes `world` read its assets here and build scene "X" from content/scenes/X.json (a whole
+    /// load of a scene that isn't there keeps the loaded scenes).
     void Install(World& world);
+    /// Whether "scenes/<name>" exists; a name reaching outside the folder is reported and refused.
+    [[nodiscard]] bool HasScene(std::string_view name);
     /// Builds the scene template "scenes/<name>" into `scene`; false when there is no such scene.
     bool BuildScene(std::string_view name, Scene& scene);
 

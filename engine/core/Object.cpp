@@ -8,25 +8,29 @@
 
 namespace engine {
 
+const detail::ObjectSlot* detail::objectSlots = nullptr;
+uint32_t detail::objectSlotCount = 0;
+
 namespace {
 
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-
 struct ObjectTable {
-    std::vector<Slot> slots;
+    std::vector<detail::ObjectSlot> slots;
     std::vector<uint32_t> freeSlots;
 
     ObjectTable() {
         slots.reserve(4096);
-        slots.push_back({nullptr, 1}); // slot 0 stays empty so that index 0 is never handed out
+        slots.push_back({nullptr, 1}); // slot 0 holds no object, so index 0 is never handed out
+        Publish();
+    }
+    void Publish() {
+        detail::objectSlots = slots.data();
+        detail::objectSlotCount = static_cast<uint32_t>(slots.size());
     }
 };
 
 ObjectTable& Table() {
-    static ObjectTable table;
+    // Never destroyed: objects that outlive main's statics (a static world) still find their slots.
+    static ObjectTable& table = *new ObjectTable;
     return table;
 }
 
@@ -41,6 +45,7 @@ Object::Object() {
     } else {
         index = static_cast<uint32_t>(t.slots.size());
         t.slots.push_back({});
+        t.Publish();
     }
     t.slots[index].object = this;
     id = {index, t.slots[index].generation};
@@ -48,17 +53,10 @@ Object::Object() {
 
 Object::~Object() {
     ObjectTable& t = Table();
-    Slot& s = t.slots[id.index];
+    detail::ObjectSlot& s = t.slots[id.index];
     s.object = nullptr;
     if (++s.generation == 0) s.generation = 1;
     t.freeSlots.push_back(id.index);
-}
-
-Object* Object::Resolve(ObjectId id) {
-    const ObjectTable& t = Table();
-    if (id.index == 0 || id.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[id.index];
-    return s.generation == id.generation ? s.object : nullptr;
 }
 
 std::string DemangledName(const char* mangled) {

@@ -9,6 +9,20 @@
 
 namespace engine {
 
+class Object;
+
+namespace detail {
+/// One slot of the object table (see Object.cpp). Exposed only so that Resolve, which every handle
+/// read goes through, is inlined: the frame resolves a handle per tween, stream and routine.
+struct ObjectSlot {
+    Object* object = nullptr;
+    uint32_t generation = 1;
+};
+/// The table's slots and their count; moved by Object.cpp whenever the table grows.
+extern const ObjectSlot* objectSlots;
+extern uint32_t objectSlotCount;
+} // namespace detail
+
 /// Names one object: slot index and generation. Generation 0 is never live, so {0, 0} is null.
 struct ObjectId {
     uint32_t index = 0;
@@ -28,7 +42,12 @@ public:
     void SetName(std::string_view newName) { name = newName; }
 
     /// The live object in this slot, or null when it has been destroyed.
-    [[nodiscard]] static Object* Resolve(ObjectId id);
+    [[nodiscard]] static Object* Resolve(ObjectId id) {
+        // Slot 0 holds no object, so the null id needs no test of its own.
+        if (id.index >= detail::objectSlotCount) return nullptr;
+        const detail::ObjectSlot& s = detail::objectSlots[id.index];
+        return s.generation == id.generation ? s.object : nullptr;
+    }
 
 protected:
     std::string name;

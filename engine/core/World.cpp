@@ -455,18 +455,26 @@ void World::FlushSceneLoads() {
     while (!pendingLoads.empty()) {
         PendingLoad load = std::move(pendingLoads.front());
         pendingLoads.erase(pendingLoads.begin());
+        if (!sceneBuilder || (sceneExists && !sceneExists(load.name))) {
+            // Asked before anything unloads: a mistyped name must not leave the game with no scene.
+            ReportUnknownScene(load.name);
+            continue;
+        }
         if (load.mode == LoadSceneMode::Single) UnloadAllScenes();
         BuildScene(load.name, load.mode);
     }
+}
+
+void World::ReportUnknownScene(const std::string& name) {
+    Log::Error("Scene '" + name + "' couldn't be loaded: there is no such scene.");
 }
 
 void World::BuildScene(const std::string& name, LoadSceneMode mode) {
     scenes.push_back(std::make_unique<Scene>(*this, name));
     Scene& scene = *scenes.back();
     if (!activeScene || mode == LoadSceneMode::Single) activeScene = &scene;
-    const bool built = sceneBuilder && sceneBuilder(name, scene);
-    if (!built) {
-        Log::Error("Scene '" + name + "' couldn't be loaded: there is no such scene.");
+    if (!sceneBuilder(name, scene)) {
+        ReportUnknownScene(name);
         UnloadScene(scene);
         return;
     }

@@ -49,6 +49,8 @@ enum class FramePhase {
 
 /// Builds the named scene into `scene`; returns false when there is no such scene.
 using SceneBuilder = std::function<bool(std::string_view name, Scene& scene)>;
+/// Whether the builder can build a scene of this name; asked before a whole load unloads anything.
+using SceneExists = std::function<bool(std::string_view name)>;
 
 /// A per-world subsystem (physics, tweens, streams ...), made on first use by World::Service<T>().
 class WorldService {
@@ -85,9 +87,14 @@ public:
     void SetActiveScene(Scene& scene) { activeScene = &scene; }
     [[nodiscard]] const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes; }
     /// Asks for a scene by name; it loads at the end of the frame (at once outside a frame).
-    /// Single replaces every loaded scene; Additive adds it.
+    /// Single replaces every loaded scene; Additive adds it. An unknown name is logged and loads
+    /// nothing; a Single load of it keeps the loaded scenes when the builder came with an existence
+    /// check (without one the loaded scenes are already gone when the builder says no).
     void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
-    void SetSceneBuilder(SceneBuilder builder) { sceneBuilder = std::move(builder); }
+    void SetSceneBuilder(SceneBuilder builder, SceneExists exists = {}) {
+        sceneBuilder = std::move(builder);
+        sceneExists = std::move(exists);
+    }
     /// Raised after a scene has been built and its objects woken.
     [[nodiscard]] Signal<Scene&, LoadSceneMode>& SceneLoaded() { return sceneLoaded; }
     /// Unloads every scene now (OnDisable and OnDestroy run).
@@ -175,6 +182,7 @@ private:
     void CallOnDestroy(GameObject& go);
     void DestroyComponentNow(Component& c);
     void BuildScene(const std::string& name, LoadSceneMode mode);
+    static void ReportUnknownScene(const std::string& name);
     WorldService* ServiceAt(size_t index) const {
         return index < services.size() ? services[index].get() : nullptr;
     }
@@ -194,6 +202,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* activeScene = nullptr;
     SceneBuilder sceneBuilder;
+    SceneExists sceneExists;
     Signal<Scene&, LoadSceneMode> sceneLoaded;
     struct PendingLoad {
         std::string name;

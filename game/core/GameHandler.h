@@ -31,8 +31,9 @@ private:
     void OnLevelLoaded();
     void OnFingerDown(const engine::Finger& finger);
 
-    // All fingers, minus those that began over the user interface.
-    engine::FingerFilter filter{.ignoreStartedOverGui = true, .keepLifted = false};
+    // All fingers, minus those that began over the user interface. A tap shorter than a frame arrives
+    // already lifted: it is kept, or that tap would be lost.
+    engine::FingerFilter filter{.ignoreStartedOverGui = true, .keepLifted = true};
     std::vector<const engine::Finger*> fingers;
     engine::SignalConnection fingerDown;
     // The run state lives in an asset, which cannot publish itself: the run's starter does.

@@ -6,6 +6,7 @@
 #include "engine/tween/TweenEngine.h"
 #include "game/core/LevelSystem.h"
 
+#include <memory>
 #include <string>
 
 namespace game {
@@ -20,12 +21,19 @@ engine::Scene* FindLoadedScene(engine::World& world, std::string_view name) {
     return nullptr;
 }
 
-// Unloading is asynchronous: the scene's objects go at the end of the frame, as destroys do, so that
-// no callback running now loses its objects under it.
-void EmptyScene(engine::Scene& scene) {
-    const std::vector<engine::GameObject*> roots = scene.RootObjects();
-    for (engine::GameObject* root : roots)
-        scene.GetWorld().Destroy(*root);
+// Unloading is asynchronous, as loading is: inside a frame the scene goes at its end, before pending
+// loads, so that no callback running now loses its objects under it and a reload of the same level
+// comes after it; between frames it goes at once.
+void UnloadAtEndOfFrame(engine::World& world, engine::Scene& scene) {
+    if (!world.InFrame()) return world.UnloadScene(scene);
+    auto hook = std::make_shared<engine::World::HookId>();
+    *hook = world.AddFrameHook(engine::FramePhase::EndOfFrame, 0, [&world, target = &scene, hook] {
+        world.RemoveFrameHook(*hook);
+        // Matched by address: the scene may have been unloaded by someone else meanwhile (whole-scene
+        // loads wait until after this hook, so the address cannot have been reused yet).
+        for (const auto& loaded : world.LoadedScenes())
+            if (loaded.get() == target) return world.UnloadScene(*loaded);
+    });
 }
 
 } // namespace
@@ -51,7 +59,7 @@ void LevelLoader::LoadLevelAsync(int index, std::function<void(const LevelElemen
     if (!world || !levelSystem) return;
     if (levelSystem->TotalSceneCount() < index + 1) index = 1;
     const std::string name = "Level" + std::to_string(index);
-    if (engine::Scene* loaded = FindLoadedScene(*world, name)) EmptyScene(*loaded);
+    if (engine::Scene* loaded = FindLoadedScene(*world, name)) UnloadAtEndOfFrame(*world, *loaded);
 
     pendingLoad = world->SceneLoaded().Connect(
         [this, name, index, done = std::move(onCompleted)](engine::Scene& scene, engine::LoadSceneMode) {
@@ -71,8 +79,9 @@ void LevelLoader::LoadLevelAsync(int index, std::function<void(const LevelElemen
 void LevelLoader::UnloadLevel(const LevelElements* elements) {
     engine::World* world = engine::World::Current();
     if (!world || !elements || !elements->Scene()) return;
+    // The elements may outlive their scene: unload only a scene that is still loaded.
     for (const auto& scene : world->LoadedScenes())
-        if (scene.get() == elements->Scene()) return EmptyScene(*scene);
+        if (scene.get() == elements->Scene()) return UnloadAtEndOfFrame(*world, *scene);
 }
 
 } // namespace game

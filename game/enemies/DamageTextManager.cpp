@@ -2,30 +2,12 @@
 
 #include "engine/content/Content.h"
 #include "game/enemies/HitText.h"
+#include "game/services/FloatText.h"
 #include "game/services/PoolManager.h"
-
-#include <charconv>
 
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(DamageTextManager)
-
-namespace {
-
-std::string_view AppendFloat(std::string& out, float value) {
-    char digits[32];
-    const auto result = std::to_chars(digits, digits + sizeof digits, value);
-    out.append(digits, result.ptr);
-    return out;
-}
-
-} // namespace
-
-std::string DamageTextManager::FloatText(float value) {
-    std::string text;
-    AppendFloat(text, value);
-    return text;
-}
 
 void DamageTextManager::Show(const glm::vec3& position, std::string_view text, float duration) {
     PoolManager* pool = PoolManager::Instance();
@@ -44,12 +26,14 @@ void DamageTextManager::Show(const glm::vec3& position, std::string_view text, f
 
 void DamageTextManager::GetText(const glm::vec3& position, float amount) {
     scratch.clear();
-    Show(position, AppendFloat(scratch, amount), 0.4f);
+    AppendFloatText(scratch, amount);
+    Show(position, scratch, 0.4f);
 }
 
 void DamageTextManager::GetBallText(const glm::vec3& position, float amount) {
     scratch.assign("EXTRA BALL +");
-    Show(position, AppendFloat(scratch, amount), 1.5f);
+    AppendFloatText(scratch, amount);
+    Show(position, scratch, 1.5f);
 }
 
 } // namespace game

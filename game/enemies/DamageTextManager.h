@@ -14,13 +14,10 @@ class DamageTextManager : public engine::SceneSingleton<DamageTextManager> {
 public:
     BOOST_DESCRIBE_CLASS(DamageTextManager, (engine::SceneSingleton<DamageTextManager>), (), (), ())
 
-    /// The amount in its shortest form ("2.5", "3") at `position` for 0.4 s.
+    /// The amount in its shortest form ("2.5", "3", never an exponent) at `position` for 0.4 s.
     void GetText(const glm::vec3& position, float amount);
     /// "EXTRA BALL +" and the amount at `position` for 1.5 s.
     void GetBallText(const glm::vec3& position, float amount);
-
-    /// A float in its default text form: the shortest that reads back the same ("2.5", "3", "-4").
-    [[nodiscard]] static std::string FloatText(float value);
 
 private:
     void Show(const glm::vec3& position, std::string_view text, float duration);

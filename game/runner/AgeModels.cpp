@@ -1,6 +1,9 @@
 #include "game/runner/AgeModels.h"
 
+#include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/log/Log.h"
+#include "game/core/YearManager.h"
 
 #include <algorithm>
 
@@ -29,6 +32,28 @@ engine::GameObject* AgeModels::GetActiveModel(int evolveIndex) const {
 engine::Transform* AgeModels::GetActiveModelTransform(int evolveIndex) const {
     engine::GameObject* go = GetActiveModel(evolveIndex);
     return go ? &go->GetTransform() : nullptr;
+}
+
+const AgeModels* CurrentEraModels(std::span<const AgeModels> eras, const engine::Component& owner,
+                                  std::string_view kind) {
+    if (eras.empty()) return nullptr;
+    YearManager* years = YearManager::Instance();
+    const int era = years ? years->GetYear() : 0;
+    const int last = static_cast<int>(eras.size()) - 1;
+    if (era > last) {
+        engine::Log::Warning(std::string(kind) + " '" + owner.GetGameObject().GetName() +
+                                 "': no models for era " + std::to_string(era) +
+                                 "; add an AgeModels entry for it (showing era " + std::to_string(last) +
+                                 ").",
+                             &owner);
+        return &eras[static_cast<size_t>(last)];
+    }
+    return &eras[static_cast<size_t>(std::max(era, 0))];
+}
+
+void DisableAllEras(std::span<const AgeModels> eras) {
+    for (const AgeModels& age : eras)
+        age.DisableAllModels();
 }
 
 } // namespace game

@@ -7,7 +7,13 @@
 
 #include <boost/describe/class.hpp>
 
+#include <span>
+#include <string_view>
 #include <vector>
+
+namespace engine {
+class Component;
+}
 
 namespace game {
 
@@ -28,5 +34,13 @@ struct AgeModels {
     [[nodiscard]] int ClampIndex(int evolveIndex) const;
 };
 BOOST_DESCRIBE_STRUCT(AgeModels, (), (models))
+
+/// The entry of `eras` for the current era (YearManager::GetYear(); era 0 without one). Content that
+/// lacks a later era shows the last entry it has, with a warning naming `owner` (a `kind`: "Bullet").
+/// Null for an empty list.
+[[nodiscard]] const AgeModels* CurrentEraModels(std::span<const AgeModels> eras,
+                                                const engine::Component& owner, std::string_view kind);
+/// Deactivates every model of every era.
+void DisableAllEras(std::span<const AgeModels> eras);
 
 } // namespace game

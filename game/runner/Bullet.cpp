@@ -42,33 +42,22 @@ bool Bullet::ShouldRotate(int era, PoolName type, int index) {
 }
 
 void Bullet::SetModel(int evolveIndex) {
-    for (const AgeModels& age : models)
-        age.DisableAllModels();
+    DisableAllEras(models);
     modelIndex = models.empty() ? 0 : std::clamp(evolveIndex, 0, static_cast<int>(models.size()) - 1);
     bulletRootTransform.Reset();
 
     const int era = CurrentYear();
-    if (models.empty()) {
-        engine::Log::Error("Bullet '" + GetGameObject().GetName() +
-                               "': the field models is empty; give it one AgeModels entry per era.",
-                           this);
-    } else {
-        int entry = era;
-        if (entry >= static_cast<int>(models.size())) {
-            // Content that lacks a later era shows that era's bullets as the last one it has.
-            engine::Log::Warning("Bullet '" + GetGameObject().GetName() + "': no models for era " +
-                                     std::to_string(era) + "; add an AgeModels entry for it (showing era " +
-                                     std::to_string(models.size() - 1) + ").",
-                                 this);
-            entry = static_cast<int>(models.size()) - 1;
-        }
-        const AgeModels& age = models[static_cast<size_t>(entry)];
-        if (engine::GameObject* model = age.GetActiveModel(modelIndex)) {
+    if (const AgeModels* age = CurrentEraModels(models, *this, "Bullet")) {
+        if (engine::GameObject* model = age->GetActiveModel(modelIndex)) {
             model->SetActive(true);
             bulletRootTransform = &model->GetTransform();
             // A reused bullet must not draw a streak from where it last flew.
             if (auto* trail = model->GetComponentInChildren<engine::TrailRenderer>()) trail->Clear();
         }
+    } else {
+        engine::Log::Error("Bullet '" + GetGameObject().GetName() +
+                               "': the field models is empty; give it one AgeModels entry per era.",
+                           this);
     }
     rotateAnim = ShouldRotate(era, bulletType, modelIndex);
 }
@@ -133,6 +122,9 @@ void Bullet::OnDisable() {
     flying = false;
     engine::StopRoutine(*this, flight);
     scaleTween.Kill();
+    // Back in the pool it is a fresh bullet again: one held on a weapon before it is fired must not
+    // hit anything, whether or not it has flown before.
+    DisableCollider();
 }
 
 } // namespace game

@@ -1,17 +1,11 @@
 #include "game/runner/ShootType.h"
 
+#include "game/services/EnumText.h"
+
 namespace game {
 
 std::string_view ShootTypeName(ShootType type) {
-    switch (type) {
-    case ShootType::Single:
-        return "Single";
-    case ShootType::Double:
-        return "Double";
-    case ShootType::Triple:
-        return "Triple";
-    }
-    return "";
+    return EnumText(type);
 }
 
 } // namespace game

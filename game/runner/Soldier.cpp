@@ -6,8 +6,6 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/core/EventManager.h"
-#include "game/core/YearManager.h"
-#include "game/runner/Player.h"
 #include "game/runner/SoldierAnimator.h"
 #include "game/runner/SoldierManager.h"
 #include "game/services/PoolManager.h"
@@ -20,12 +18,6 @@ namespace {
 
 constexpr float CorpseSeconds = 3.0f;
 
-// The push-back of the last soldier belongs to the player's contacts; a Player without
-// EnemyBulletHit leaves the last soldier standing and only the bullet goes.
-template <class P> void PushBack(P& player, engine::Collider& bullet) {
-    if constexpr (requires { player.EnemyBulletHit(bullet); }) player.EnemyBulletHit(bullet);
-}
-
 void SpawnEffect(PoolName effect, const glm::vec3& at) {
     if (PoolManager* pool = PoolManager::Instance()) pool->GetFromPool(effect, at, 0);
 }
@@ -33,17 +25,7 @@ void SpawnEffect(PoolName effect, const glm::vec3& at) {
 } // namespace
 
 const AgeModels* Soldier::CurrentEra() const {
-    if (soldierModels.empty()) return nullptr;
-    YearManager* years = YearManager::Instance();
-    int era = years ? years->GetYear() : 0;
-    if (era >= static_cast<int>(soldierModels.size())) {
-        engine::Log::Warning("Soldier '" + GetGameObject().GetName() + "': no models for era " +
-                                 std::to_string(era) + "; add an AgeModels entry for it (showing era " +
-                                 std::to_string(soldierModels.size() - 1) + ").",
-                             this);
-        era = static_cast<int>(soldierModels.size()) - 1;
-    }
-    return &soldierModels[static_cast<size_t>(era)];
+    return CurrentEraModels(soldierModels, *this, "Soldier");
 }
 
 void Soldier::OnEnable() {
@@ -90,8 +72,7 @@ void Soldier::IncreaseEvolveValue() {
 }
 
 void Soldier::SetModel() {
-    for (const AgeModels& age : soldierModels)
-        age.DisableAllModels();
+    DisableAllEras(soldierModels);
     const AgeModels* era = CurrentEra();
     if (!era) {
         engine::Log::Error("Soldier '" + GetGameObject().GetName() +
@@ -135,10 +116,11 @@ void Soldier::OnTriggerEnter(engine::Collider& other) {
         DisableSoldier();
     }
     if (body.CompareTag("EnemyBullet") && canTakeDamage) {
-        SoldierManager* squad = SoldierManager::Instance();
-        if (!squad || squad->GetActiveSoldierCount() < 2) {
-            if (Player* player = Player::Instance()) PushBack(*player, other);
-        } else if (!isDead) {
+        const SoldierManager* squad = SoldierManager::Instance();
+        const bool last = !squad || squad->GetActiveSoldierCount() < 2;
+        // The last soldier is never shot down: the squad is pushed back for it instead, and that
+        // push-back is the player's (Player::EnemyBulletHit, which the player's contacts bring).
+        if (!last && !isDead) {
             isDead = true;
             DisableSoldier();
         }

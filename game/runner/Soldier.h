@@ -2,7 +2,7 @@
 // Soldier: one member of the squad, a pooled object with a model per era and evolve level. Its
 // damage grows with its evolve level without bound; the model shown stops at the era's last one. It
 // dies by touching a finish object, or by an enemy bullet while it is in the squad and not the last
-// member (the last one is pushed back with the player instead). A dead soldier leaves the squad at
+// member (the last one stands; the bullet goes either way). A dead soldier leaves the squad at
 // once and goes back to its pool 3 s of real time later.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

@@ -1,17 +1,11 @@
 #include "game/runner/SoldierType.h"
 
+#include "game/services/EnumText.h"
+
 namespace game {
 
 std::string_view SoldierTypeName(SoldierType type) {
-    switch (type) {
-    case SoldierType::CommonSoldier:
-        return "CommonSoldier";
-    case SoldierType::RareSoldier:
-        return "RareSoldier";
-    case SoldierType::EpicSoldier:
-        return "EpicSoldier";
-    }
-    return "";
+    return EnumText(type);
 }
 
 } // namespace game

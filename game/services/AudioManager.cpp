@@ -13,11 +13,6 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(AudioManager)
 
-namespace {
-// The dump lists what was heard in this many real seconds.
-constexpr double DumpWindowSeconds = 1.0;
-} // namespace
-
 void AudioManager::OnEnable() {
     if (!audioSource)
         engine::Log::Error("AudioManager on \"" + GetGameObject().GetName() +
@@ -35,10 +30,7 @@ void AudioManager::OnEnable() {
         w.Int("soundState", soundState);
         w.Float("pitch", Pitch());
         w.Bool("muted", Muted());
-        w.BeginArray("SoundsPlayed");
-        played.ForEachSince(GetWorld().Clock().unscaledTime - DumpWindowSeconds,
-                            [&](std::string_view name) { w.String({}, name); });
-        w.EndArray();
+        played.Write(w, "SoundsPlayed", GetWorld().Clock().unscaledTime);
     });
 }
 

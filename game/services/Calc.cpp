@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/services/FloatText.h"
 
 #include <charconv>
 #include <cmath>
@@ -66,13 +67,9 @@ std::string Calc::LimitedFloatWithDot(float value, int digit, bool removeDigitsW
     // to_chars never writes a locale's comma, so the text already has the point the display needs.
     const std::string withDigits = Fixed(value, std::max(0, digit));
     const double hundredths = std::trunc(static_cast<double>(value) * 100.0) / 100.0;
-    if (removeDigitsWhenInt && hundredths == std::trunc(hundredths)) {
-        // Fixed notation: a large sum reads 12000000, never 1.2e+07.
-        char text[64];
-        const auto result =
-            std::to_chars(text, text + sizeof text, static_cast<float>(hundredths), std::chars_format::fixed);
-        return std::string(text, result.ptr);
-    }
+    // A large sum reads 12000000, never 1.2e+07.
+    if (removeDigitsWhenInt && hundredths == std::trunc(hundredths))
+        return FloatText(static_cast<float>(hundredths));
     return withDigits;
 }
 

@@ -8,19 +8,12 @@ namespace game {
 
 ENGINE_REGISTER_COMPONENT(HapticManager)
 
-namespace {
-constexpr double DumpWindowSeconds = 1.0;
-} // namespace
-
 void HapticManager::OnEnable() {
     hapticState = engine::Prefs::GetInt(HapticKey, 1);
     isHapticOn = hapticState == 1;
     published = engine::StateRegistry::Publish("HapticManager", [this](engine::StateWriter& w) {
         w.Bool("isHapticOn", isHapticOn);
-        w.BeginArray("Haptics");
-        played.ForEachSince(GetWorld().Clock().unscaledTime - DumpWindowSeconds,
-                            [&](std::string_view name) { w.String({}, name); });
-        w.EndArray();
+        played.Write(w, "Haptics", GetWorld().Clock().unscaledTime);
     });
 }
 

@@ -143,6 +143,13 @@ PoolObject* PoolManager::TakeItem(PoolName poolName, int prefabIndex) {
     return Spawn(poolName, *entry, index);
 }
 
+void PoolManager::ComeHomeFromHiddenParent(engine::Transform& t) {
+    // An instance given back by deactivating a parent still sits under that inactive parent, where
+    // it would never show: it comes home first.
+    if (engine::Transform* parent = t.Parent(); parent && !parent->GetGameObject().ActiveInHierarchy())
+        t.SetParent(&GetTransform(), true);
+}
+
 engine::GameObject* PoolManager::Activate(PoolObject& item) {
     // Out before it wakes: an instance that deactivates itself while waking goes back properly.
     item.OnActivate();
@@ -156,10 +163,7 @@ engine::GameObject* PoolManager::GetFromPool(PoolName poolName, const glm::vec3&
     PoolObject* item = TakeItem(poolName, prefabIndex);
     if (!item) return nullptr;
     engine::Transform& t = item->GetTransform();
-    // An instance given back by deactivating a parent still sits under that inactive parent, where
-    // it would never show: it comes home first.
-    if (engine::Transform* parent = t.Parent(); parent && !parent->GetGameObject().ActiveInHierarchy())
-        t.SetParent(&GetTransform(), true);
+    ComeHomeFromHiddenParent(t);
     t.SetPositionAndRotation(itemPosition, itemRotation);
     return Activate(*item);
 }
@@ -180,8 +184,7 @@ engine::GameObject* PoolManager::GetFromPool(PoolName poolName, const glm::vec3&
     PoolObject* item = TakeItem(poolName, prefabIndex);
     if (!item) return nullptr;
     engine::Transform& t = item->GetTransform();
-    if (engine::Transform* parent = t.Parent(); parent && !parent->GetGameObject().ActiveInHierarchy())
-        t.SetParent(&GetTransform(), true);
+    ComeHomeFromHiddenParent(t);
     t.SetPosition(itemPosition);
     return Activate(*item);
 }

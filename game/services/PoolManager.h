@@ -74,6 +74,7 @@ private:
     [[nodiscard]] const Entry* Find(PoolName poolName) const;
     PoolObject* Spawn(PoolName poolName, Entry& entry, int prefabIndex);
     PoolObject* TakeItem(PoolName poolName, int prefabIndex);
+    void ComeHomeFromHiddenParent(engine::Transform& t);
     engine::GameObject* Activate(PoolObject& item);
 
     // poolDictionary and pooledItemsDictionary, as arrays indexed by the pool name.

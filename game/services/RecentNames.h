@@ -1,6 +1,8 @@
 #pragma once
 // RecentNames: the last few names played (sounds, vibrations) with the real time of each, for the
 // state dump. A fixed ring: recording never allocates.
+#include "engine/core/StateRegistry.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +13,8 @@ namespace game {
 class RecentNames {
 public:
     static constexpr size_t Capacity = 64;
+    /// The dump lists what was recorded in this many real seconds.
+    static constexpr double DumpWindowSeconds = 1.0;
 
     /// `name` must outlive the ring (enumerator names do).
     void Record(std::string_view name, double realTime) {
@@ -24,6 +28,13 @@ public:
             const Entry& e = entries[i % Capacity];
             if (e.realTime >= since) fn(e.name);
         }
+    }
+
+    /// Writes the names of the last DumpWindowSeconds before `now` as the array `key`.
+    void Write(engine::StateWriter& w, std::string_view key, double now) const {
+        w.BeginArray(key);
+        ForEachSince(now - DumpWindowSeconds, [&](std::string_view name) { w.String({}, name); });
+        w.EndArray();
     }
 
 private:

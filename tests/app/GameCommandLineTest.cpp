@@ -1,5 +1,6 @@
 // The game binary's command line: every bad option or file ends with a clear message and status 2.
 #include "tests/app/GameProcess.h"
+#include "tests/app/ParamName.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,10 @@ struct BadArguments {
     const char* arguments;
     const char* message; // part of what the game prints on stderr
 };
+
+void PrintTo(const BadArguments& b, std::ostream* os) {
+    *os << '"' << b.arguments << '"';
+}
 
 class GameBadArguments : public ::testing::TestWithParam<BadArguments> {};
 
@@ -33,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArguments{"--pref-float =1.5", "--pref-float \"=1.5\""},
                       BadArguments{"--script /no/such/script.txt", "/no/such/script.txt"},
                       BadArguments{"--content /no/such/folder", "/no/such/folder"},
-                      BadArguments{"--scene NoSuchScene", "scenes/NoSuchScene.json"}));
+                      BadArguments{"--scene NoSuchScene", "scenes/NoSuchScene.json"}),
+    [](const ::testing::TestParamInfo<BadArguments>& info) {
+        return apptest::ParamName(info.param.arguments, info.index);
+    });
 
 TEST(GameCommandLine, BadScriptLineStopsBeforeAnyFrameWithItsLine) {
     const std::string dir = apptest::TempDir("badscript");

@@ -48,10 +48,31 @@ TEST(HeadlessRun, SixtyFrameScriptPrintsItsDump) {
     EXPECT_EQ(d["prefs"]["Sound"], 0);
     EXPECT_EQ(d["prefs"]["currency"], 12.5);
     EXPECT_EQ(d["prefs"]["name"], "bob");
-    EXPECT_TRUE(d["state"].is_object());
-    EXPECT_TRUE(d["sounds"].is_array());
-    EXPECT_TRUE(d["haptics"].is_array());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : d.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"frame", "gameTime", "prefs", "realTime", "scene", "state",
+                                              "timeScale"}))
+        << "the dump's top level is exactly the documented keys";
+    EXPECT_TRUE(d["state"]["AudioSystem"]["recent"].is_array());
+    EXPECT_TRUE(d["state"]["HapticSystem"]["recent"].is_array());
     EXPECT_EQ(dumps[1]["frame"], 90) << "wait 0.5 runs 30 more frames";
+}
+
+TEST(HeadlessRun, ATapOnAMenuButtonPressesItAndDoesNotStartTheRun) {
+    // The soldier upgrade button of the main menu: 122x170 centred 195 left of the middle, 150 up
+    // from the bottom; in touch coordinates (y down) its centre is (75, 810).
+    const std::string dir = apptest::TempDir("tap");
+    apptest::WriteText(dir + "/s.txt", "frames 5\ndown 75 810\nframes 2\nup\nframes 5\ndump\n");
+    const apptest::GameRun run =
+        apptest::RunGame("--headless --seed 2 --pref-float currency=1000 --script " + dir + "/s.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<nlohmann::json> dumps = Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 1u) << run.out;
+    const nlohmann::json& d = dumps[0];
+    EXPECT_EQ(d["prefs"]["SoldierCountUpgradelevel"], 2) << d["prefs"].dump();
+    EXPECT_LT(d["prefs"]["currency"].get<double>(), 1000.0);
+    EXPECT_EQ(d["state"]["GameManager"]["IsGameStarted"], false) << "a tap on the interface starts nothing";
 }
 
 TEST(HeadlessRun, ShowcaseScreenshotShowsTheButton) {

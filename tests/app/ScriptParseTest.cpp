@@ -1,5 +1,6 @@
 // Script lines: what each command reads, and how a bad line is reported.
 #include "app/Script.h"
+#include "tests/app/ParamName.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,14 @@ struct GoodLine {
     int frames;
     const char* name;
 };
+
+template <class Case> std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    return apptest::ParamName(info.param.text, info.index);
+}
+
+void PrintTo(const GoodLine& g, std::ostream* os) {
+    *os << '"' << g.text << '"';
+}
 
 class ScriptGoodLine : public ::testing::TestWithParam<GoodLine> {};
 
@@ -42,12 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"click Play Button", ScriptOp::Click, {}, 0, "Play Button"},
                       GoodLine{"raise GameWon", ScriptOp::Raise, {}, 0, "GameWon"},
                       GoodLine{"dump", ScriptOp::Dump, {}, 0, ""},
-                      GoodLine{"screenshot out/shot.png\r", ScriptOp::Screenshot, {}, 0, "out/shot.png"}));
+                      GoodLine{"screenshot out/shot.png\r", ScriptOp::Screenshot, {}, 0, "out/shot.png"}),
+    CaseName<GoodLine>);
 
 struct BadLine {
     const char* text;
     const char* expected; // part of the message
 };
+
+void PrintTo(const BadLine& b, std::ostream* os) {
+    *os << '"' << b.text << '"';
+}
 
 class ScriptBadLine : public ::testing::TestWithParam<BadLine> {};
 
@@ -68,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"down 10", "takes 2 arguments, got 1"}, BadLine{"up now", "takes 0 arguments"},
                       BadLine{"drag 1 2 3 4", "usage: drag X1 Y1 X2 Y2 SECONDS"},
                       BadLine{"move nan 3", "not a number"}, BadLine{"click", "needs an argument"},
-                      BadLine{"screenshot   ", "needs an argument"}));
+                      BadLine{"screenshot   ", "needs an argument"}),
+    CaseName<BadLine>);
 
 TEST(Script, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
     std::vector<ScriptCommand> commands;

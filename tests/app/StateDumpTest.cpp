@@ -86,18 +86,18 @@ TEST(StateDump, ReportsClockPrefsAndTheLastSecondOfSoundsAndVibrations) {
     EXPECT_EQ(d["frame"], 30);
     EXPECT_EQ(d["prefs"]["Sound"], 1);
     EXPECT_EQ(d["prefs"]["who"], "me");
-    ASSERT_EQ(d["sounds"].size(), 2u) << d.dump();
-    EXPECT_EQ(d["sounds"][0]["clip"], "coin");
-    EXPECT_EQ(d["sounds"][1]["muted"], true);
-    ASSERT_EQ(d["haptics"].size(), 1u);
-    EXPECT_EQ(d["haptics"][0]["pattern"], "MediumImpact");
-    EXPECT_EQ(d["haptics"][0]["felt"], false) << "no controller in tests";
+    ASSERT_EQ(d["state"]["AudioSystem"]["recent"].size(), 2u) << d.dump();
+    EXPECT_EQ(d["state"]["AudioSystem"]["recent"][0]["clip"], "coin");
+    EXPECT_EQ(d["state"]["AudioSystem"]["recent"][1]["muted"], true);
+    ASSERT_EQ(d["state"]["HapticSystem"]["recent"].size(), 1u);
+    EXPECT_EQ(d["state"]["HapticSystem"]["recent"][0]["pattern"], "MediumImpact");
+    EXPECT_EQ(d["state"]["HapticSystem"]["recent"][0]["felt"], false) << "no controller in tests";
 
     tw.Step(45); // the coin and the vibration are now more than a second old
     d = Dump(tw);
-    ASSERT_EQ(d["sounds"].size(), 1u) << d.dump();
-    EXPECT_EQ(d["sounds"][0]["clip"], "hit");
-    EXPECT_TRUE(d["haptics"].empty());
+    ASSERT_EQ(d["state"]["AudioSystem"]["recent"].size(), 1u) << d.dump();
+    EXPECT_EQ(d["state"]["AudioSystem"]["recent"][0]["clip"], "hit");
+    EXPECT_TRUE(d["state"]["HapticSystem"]["recent"].empty());
 }
 
 } // namespace

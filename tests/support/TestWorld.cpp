@@ -10,6 +10,9 @@ namespace engine::test {
 
 TestWorld::TestWorld()
     : library(std::make_unique<content::ContentLibrary>()), world(std::make_unique<World>()) {
+    // The log switch is global: a test that turned it off (as the game does after start-up) must not
+    // blind the captures of the tests after it.
+    Log::SetEnabled(true);
     world->MakeCurrent();
     world->CreateScene("Test");
     library->Install(*world);

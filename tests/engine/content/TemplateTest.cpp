@@ -190,6 +190,9 @@ TEST(Template, SceneLoadsFromContentThroughTheWorld) {
 
     tw.GetWorld().LoadScene("Missing");
     EXPECT_TRUE(tw.Logs().Contains("Scene 'Missing' couldn't be loaded"));
+    ASSERT_EQ(tw.GetWorld().LoadedScenes().size(), 1u) << "a whole load of a missing scene unloads nothing";
+    EXPECT_EQ(tw.GetWorld().ActiveScene(), scene);
+    EXPECT_NE(scene->FindRoot("Manager"), nullptr);
 }
 
 TEST(Template, WritesFieldsBack) {

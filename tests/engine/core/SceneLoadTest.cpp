@@ -31,14 +31,17 @@ class SceneLoad : public ::testing::Test {
 protected:
     void SetUp() override {
         Tracker::events.clear();
-        world().SetSceneBuilder([this](std::string_view name, Scene& scene) {
-            if (name != "Game" && name != "Extra") return false;
-            ++builds;
-            GameObject& root = scene.CreateObject(std::string(name) + "Root");
-            root.AddComponent<Tracker>();
-            scene.CreateObject("Child", &root.GetTransform()).AddComponent<Loads>();
-            return true;
-        });
+        auto exists = [](std::string_view name) { return name == "Game" || name == "Extra"; };
+        world().SetSceneBuilder(
+            [this, exists](std::string_view name, Scene& scene) {
+                if (!exists(name)) return false;
+                ++builds;
+                GameObject& root = scene.CreateObject(std::string(name) + "Root");
+                root.AddComponent<Tracker>();
+                scene.CreateObject("Child", &root.GetTransform()).AddComponent<Loads>();
+                return true;
+            },
+            exists);
         connection = world().SceneLoaded().Connect([this](Scene& scene, LoadSceneMode mode) {
             loaded.push_back(scene.GetName() + (mode == LoadSceneMode::Single ? "/Single" : "/Additive"));
         });
@@ -100,11 +103,21 @@ TEST_F(SceneLoad, AdditiveKeepsTheLoadedScenesAndTheActiveOne) {
     EXPECT_EQ(world().LoadedScenes()[0]->FindRoot("ExtraRoot"), nullptr);
 }
 
-TEST_F(SceneLoad, AnUnknownNameIsReportedAndLoadsNothing) {
-    loaderIn("GameRoot").name = "Nowhere";
-    loaderIn("GameRoot").mode = LoadSceneMode::Additive;
-    tw.Step();
-    EXPECT_EQ(tw.Logs().Count(LogLevel::Error, "Nowhere"), 1);
-    EXPECT_EQ(world().LoadedScenes().size(), 1u);
-    EXPECT_EQ(loaded.size(), 1u);
+TEST_F(SceneLoad, AnUnknownNameIsReportedAndKeepsTheLoadedScenes) {
+    tw.Step(); // past the scene's Start calls
+    for (LoadSceneMode mode : {LoadSceneMode::Additive, LoadSceneMode::Single}) {
+        SCOPED_TRACE(mode == LoadSceneMode::Single ? "Single" : "Additive");
+        tw.Logs().Clear();
+        Tracker::events.clear();
+        Handle<GameObject> root(world().ActiveScene()->FindRoot("GameRoot"));
+        loaderIn("GameRoot").name = "Nowhere";
+        loaderIn("GameRoot").mode = mode;
+        tw.Step();
+        EXPECT_EQ(tw.Logs().Count(LogLevel::Error, "Nowhere"), 1);
+        ASSERT_EQ(world().LoadedScenes().size(), 1u);
+        EXPECT_TRUE(root) << "the game keeps running in the scene it had";
+        EXPECT_EQ(world().ActiveScene()->GetName(), "Game");
+        EXPECT_TRUE(Tracker::events.empty()) << "nothing was unloaded";
+        EXPECT_EQ(loaded.size(), 1u);
+    }
 }

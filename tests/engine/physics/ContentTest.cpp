@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 using namespace engine;
 
 TEST(PhysicsContent, TheProjectSettingsAssetAppliesWhenPhysicsStarts) {
     test::TestWorld tw;
-    tw.UseContentFolder(test::TestWorld::GameContentRoot());
+    // The project's own file, alone: the rest of the game's content names types this program lacks.
+    std::ifstream in(test::TestWorld::GameContentRoot() + "/settings/Physics.json");
+    ASSERT_TRUE(in) << "content/settings/Physics.json is missing";
+    tw.AddContentFile("settings/Physics.json", std::string(std::istreambuf_iterator<char>(in), {}));
     PhysicsWorld& physics = tw.GetWorld().Service<PhysicsWorld>();
     const int ball = tw.GetWorld().GetLayers().NameToLayer("PlinkoBall");
     ASSERT_GE(ball, 0);

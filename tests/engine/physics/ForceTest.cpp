@@ -1,6 +1,7 @@
 // Forces, force modes and the explosion force as the game uses them.
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
+#include <boost/describe/enum_to_string.hpp>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -22,6 +23,10 @@ struct ModeCase {
     float expectedVelocity; // after one step of 0.02 s, for 10 units on a 2 kg body
 };
 
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << boost::describe::enum_to_string(c.mode, "?");
+}
+
 struct ForceModes : ::testing::TestWithParam<ModeCase> {};
 
 } // namespace
@@ -39,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(Table, ForceModes,
                          ::testing::Values(ModeCase{ForceMode::Force, 10.0f / 2.0f * 0.02f},
                                            ModeCase{ForceMode::Acceleration, 10.0f * 0.02f},
                                            ModeCase{ForceMode::Impulse, 10.0f / 2.0f},
-                                           ModeCase{ForceMode::VelocityChange, 10.0f}));
+                                           ModeCase{ForceMode::VelocityChange, 10.0f}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) {
+                             return std::string(boost::describe::enum_to_string(info.param.mode, "Unknown"));
+                         });
 
 TEST(Explosion, CentredOnTheBodyWithAnUpwardModifierLiftsItStraightUp) {
     Forces f;

@@ -16,6 +16,10 @@ struct ShapeCase {
     glm::vec3 outside; // a point just outside, that a wrongly sized or turned shape would cover
 };
 
+void PrintTo(const ShapeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 struct Shapes : ::testing::TestWithParam<ShapeCase> {};
 
 bool Hits(test::PhysicsFixture& f, glm::vec3 p) {

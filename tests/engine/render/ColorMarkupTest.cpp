@@ -19,6 +19,10 @@ struct MarkupCase {
     std::vector<TextRun> runs;
 };
 
+void PrintTo(const MarkupCase& c, std::ostream* os) {
+    *os << '"' << c.source << '"';
+}
+
 class ColorMarkup : public testing::TestWithParam<MarkupCase> {};
 
 TEST_P(ColorMarkup, ParsesIntoPlainTextAndRuns) {

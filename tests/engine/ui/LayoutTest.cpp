@@ -7,11 +7,16 @@ using namespace engine;
 namespace {
 
 struct LayoutCase {
+    const char* name;
     int screenW, screenH;
     float match;
     glm::vec2 anchorMin, anchorMax, pivot, position, size;
     glm::vec2 lowerLeft, upperRight; // expected, screen pixels
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RectLayout : public testing::TestWithParam<LayoutCase> {};
 
@@ -36,19 +41,69 @@ INSTANTIATE_TEST_SUITE_P(
     Table, RectLayout,
     testing::Values(
         // Centred 100 x 100 at the reference size.
-        LayoutCase{
-            540, 960, 0, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {100, 100}, {220, 430}, {320, 530}},
+        LayoutCase{"CentredAtReference",
+                   540,
+                   960,
+                   0,
+                   {.5f, .5f},
+                   {.5f, .5f},
+                   {.5f, .5f},
+                   {0, 0},
+                   {100, 100},
+                   {220, 430},
+                   {320, 530}},
         // Twice the reference: everything doubles.
-        LayoutCase{
-            1080, 1920, 0, {.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {10, 0}, {100, 100}, {460, 860}, {660, 1060}},
+        LayoutCase{"DoubleReference",
+                   1080,
+                   1920,
+                   0,
+                   {.5f, .5f},
+                   {.5f, .5f},
+                   {.5f, .5f},
+                   {10, 0},
+                   {100, 100},
+                   {460, 860},
+                   {660, 1060}},
         // Pinned to the top-left corner with a top-left pivot, inset by (20, -30).
-        LayoutCase{540, 960, 0, {0, 1}, {0, 1}, {0, 1}, {20, -30}, {100, 50}, {20, 880}, {120, 930}},
+        LayoutCase{"TopLeftPinned",
+                   540,
+                   960,
+                   0,
+                   {0, 1},
+                   {0, 1},
+                   {0, 1},
+                   {20, -30},
+                   {100, 50},
+                   {20, 880},
+                   {120, 930}},
         // A taller phone matching width: the canvas is 540 x 1200 units, the top bar stays at the top.
-        LayoutCase{1080, 2400, 0, {0, 1}, {1, 1}, {.5f, 1}, {0, 0}, {0, 100}, {0, 2200}, {1080, 2400}},
+        LayoutCase{"TallPhoneTopBar",
+                   1080,
+                   2400,
+                   0,
+                   {0, 1},
+                   {1, 1},
+                   {.5f, 1},
+                   {0, 0},
+                   {0, 100},
+                   {0, 2200},
+                   {1080, 2400}},
         // Full stretch with 10-unit margins on a wide screen matching height (scale 0.5).
-        LayoutCase{960, 480, 1, {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-20, -20}, {5, 5}, {955, 475}},
+        LayoutCase{"WideStretchedWithMargins",
+                   960,
+                   480,
+                   1,
+                   {0, 0},
+                   {1, 1},
+                   {.5f, .5f},
+                   {0, 0},
+                   {-20, -20},
+                   {5, 5},
+                   {955, 475}},
         // Bottom-right pivot at the bottom-right anchor.
-        LayoutCase{540, 960, 0, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {60, 40}, {480, 0}, {540, 40}}));
+        LayoutCase{
+            "BottomRightPivot", 540, 960, 0, {1, 0}, {1, 0}, {1, 0}, {0, 0}, {60, 40}, {480, 0}, {540, 40}}),
+    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(RectLayoutNested, ChildrenFollowTheirParentsBoxScaleAndRotation) {
     uitest::UiScene scene;

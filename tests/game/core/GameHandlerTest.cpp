@@ -21,10 +21,17 @@ TEST(GameHandler, TouchesOnTheInterfaceDoNotStartTheRunAndOnlyTheFirstOtherTouch
     game::EventManager::Instance()->SubscribeEvent(GameEvent::GameStart, [&] { ++starts; });
 
     touch.Tap({50, 500});
+    touch.Down({60, 500});
+    touch.Up();
+    tw.Step();
     EXPECT_EQ(starts, 0);
     EXPECT_FALSE(game::GameManager::Instance()->IsGameStarted());
 
-    touch.Tap({300, 500});
+    // A tap shorter than a frame: down and up reach the same frame.
+    touch.Down({300, 500});
+    touch.Up();
+    tw.Step();
+    EXPECT_EQ(starts, 1);
     touch.Tap({320, 500});
     touch.Drag({300, 500}, {400, 500}, 5);
     EXPECT_EQ(starts, 1);

@@ -7,6 +7,8 @@
 
 #include <set>
 #include <string>
+#include <string_view>
+#include <utility>
 
 using namespace engine;
 using game::LevelManager;
@@ -151,16 +153,17 @@ TEST(LevelStart, AMissingTemplateIsReportedAndTheLevelStillLoads) {
     EXPECT_EQ(tw.Logs().Count(LogLevel::Error, "era 0 has no level template at index 0"), 1);
 }
 
-} // namespace
-
-namespace {
-
-TEST(SceneManager, NextLevelReloadsTheMainSceneWhichPlaysWhatWasStored) {
-    test::TestWorld tw;
+// The core assets and a level system ("Levels") with its loader ("Loader").
+void AddLevelAssets(test::TestWorld& tw) {
     gametest::AddCoreAssets(tw);
     tw.AddContentFile("assets/Levels.json", R"([
         {"type": "GameLevelSystem", "name": "Levels", "mainLevel": "Game"},
         {"type": "LevelLoader", "name": "Loader", "levelSystem": "Levels"}])");
+}
+
+TEST(SceneManager, NextLevelReloadsTheMainSceneWhichPlaysWhatWasStored) {
+    test::TestWorld tw;
+    AddLevelAssets(tw);
     ASSERT_TRUE(gametest::LoadLevels(tw, {5}, R"({"name": "Scenes", "components": [
         {"type": "SceneManager", "levelLoader": "Loader", "levelSystem": "Levels"}]})"));
     tw.Step();
@@ -170,6 +173,47 @@ TEST(SceneManager, NextLevelReloadsTheMainSceneWhichPlaysWhatWasStored) {
     ASSERT_NE(LevelManager::Instance(), nullptr);
     EXPECT_EQ(LevelManager::Instance()->currentLevel->GetName(), "Era0Level02(level2)");
     EXPECT_EQ(LevelManager::Instance()->level, 2);
+}
+
+int ScenesNamed(test::TestWorld& tw, std::string_view name) {
+    int n = 0;
+    for (const auto& scene : tw.GetWorld().LoadedScenes())
+        if (scene->GetName() == name) ++n;
+    return n;
+}
+
+// The scene-per-level path: "Level{n}" scenes loaded beside the main one.
+TEST(LevelScenes, ReloadingOrUnloadingALevelSceneLeavesNoSceneBehind) {
+    test::TestWorld tw;
+    AddLevelAssets(tw);
+    tw.AddContentFile("scenes/Level1.json", R"({"name": "Level1", "children": [
+        {"name": "Props"}, {"name": "Environment", "components": [{"type": "EnvironmentRoot"}]}]})");
+    ASSERT_TRUE(gametest::LoadGame(tw, ""));
+    game::LevelLoader* loader = tw.GetWorld().LoadAllAssets<game::LevelLoader>().front();
+    int completed = 0;
+    auto check = [&](const game::LevelElements& elements) {
+        ++completed;
+        EXPECT_EQ(elements.LevelIndex(), 1);
+        ASSERT_NE(elements.EnvironmentRoot(), nullptr);
+        EXPECT_EQ(elements.EnvironmentRoot()->GetGameObject().GetName(), "Environment");
+    };
+
+    loader->LoadLevelAsync(7, check); // past the build's scenes: level 1
+    EXPECT_EQ(ScenesNamed(tw, "Level1"), 1);
+    // Asked from inside a frame, the old copy goes at the frame's end and the new one follows.
+    bool asked = false;
+    tw.GetWorld().AddFrameHook(FramePhase::Update, 0, [&] {
+        if (!std::exchange(asked, true)) loader->LoadLevelAsync(1, check);
+    });
+    tw.Step();
+    EXPECT_EQ(completed, 2);
+    EXPECT_EQ(ScenesNamed(tw, "Level1"), 1);
+
+    loader->UnloadLevel(&*loader->currentLevelElements);
+    EXPECT_EQ(ScenesNamed(tw, "Level1"), 0);
+    EXPECT_EQ(ScenesNamed(tw, "Game"), 1);
+    loader->UnloadLevel(&*loader->currentLevelElements); // already gone: nothing happens
+    EXPECT_EQ(ScenesNamed(tw, "Game"), 1);
 }
 
 } // namespace

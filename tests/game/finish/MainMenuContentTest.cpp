@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
@@ -79,6 +80,8 @@ TEST(GameContent, MainMenuButtonsBuyTheirOwnUpgrade) {
         auto* part = tw.Content().FindAsset<game::UpgradePart>(name);
         ASSERT_NE(part, nullptr) << name;
         EXPECT_EQ(part->saveKey, name);
+        EXPECT_TRUE(std::filesystem::is_regular_file(test::TestWorld::GameContentRoot() + "/" + part->icon))
+            << part->icon;
         std::vector<Button*> buttons;
         menu->GetComponentsInChildren(buttons);
         Button* button = nullptr;
@@ -89,4 +92,26 @@ TEST(GameContent, MainMenuButtonsBuyTheirOwnUpgrade) {
         EXPECT_EQ(part->CurrentLevel(), 2) << name;
         EXPECT_GT(part->CurrentPrice(), part->PriceAt(1)) << name;
     }
+}
+
+TEST(GameContent, ShopStaysHiddenWhenTheMinigameEndsMidRun) {
+    test::TestWorld tw;
+    tw.UseContentFolder(test::TestWorld::GameContentRoot());
+    auto& bus = tw.Add<game::EventManager>("Bus");
+    GameObject* menu = tw.InstantiateTemplate("templates/ui/MainMenu");
+    ASSERT_NE(menu, nullptr);
+    tw.Step();
+    std::vector<game::UpgradeButton*> buttons;
+    menu->GetComponentsInChildren(buttons, true);
+    ASSERT_EQ(buttons.size(), 4u);
+    for (auto* b : buttons)
+        EXPECT_TRUE(b->GetGameObject().ActiveInHierarchy()) << b->GetGameObject().GetName();
+
+    // The upgrade panel shows its root again after the minigame; the run's menu must not come back
+    // with it, or the shop would take taps in the middle of the run.
+    for (game::GameEvent e : {game::GameEvent::GameStart, game::GameEvent::ReachedFinish,
+                              game::GameEvent::MinigameEnter, game::GameEvent::MinigameExit})
+        bus.RaiseEvent(e);
+    for (auto* b : buttons)
+        EXPECT_FALSE(b->GetGameObject().ActiveInHierarchy()) << b->GetGameObject().GetName();
 }

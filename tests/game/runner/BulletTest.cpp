@@ -1,5 +1,6 @@
 // The bullet: its flight length, the range read at launch, its looks by era and evolve index, and
 // the spin table.
+#include "engine/physics/Collider.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/game/runner/SquadFixture.h"
 
@@ -66,10 +67,11 @@ TEST(Bullet, RangeRaisedInFlightDoesNotLengthenIt) {
     EXPECT_NEAR(FlightSeconds(f, *next), 12.0f, 0.05f);
 }
 
-TEST(Bullet, GrowsInAndClearsItsTrailWhenReused) {
+TEST(Bullet, GrowsInAndClearsItsTrailAndTriggerWhenReused) {
     squadtest::Squad f;
     Bullet* b = Take(f, PoolName::RareBullet);
     b->FireBullet(0);
+    EXPECT_TRUE(b->collider->IsEnabled());
     EXPECT_NEAR(b->root->LocalScale().x, 0.1f, 1e-4f);
     f.tw.Advance(0.5f);
     EXPECT_NEAR(b->root->LocalScale().x, 1.0f, 1e-4f);
@@ -80,6 +82,8 @@ TEST(Bullet, GrowsInAndClearsItsTrailWhenReused) {
     b->GetGameObject().SetActive(false);
     Bullet* again = Take(f, PoolName::RareBullet);
     ASSERT_EQ(again, b);
+    // Held on a weapon before it is fired, a reused bullet hits nothing, like a fresh one.
+    EXPECT_FALSE(again->collider->IsEnabled());
     again->SetModel(0);
     EXPECT_EQ(trail->PointCount(), 0);
 }

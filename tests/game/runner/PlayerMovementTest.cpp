@@ -112,6 +112,18 @@ TEST_F(MovementTest, TheLeanTakesTheShorterArc) {
     EXPECT_LT(z, 360.0f);
 }
 
+TEST_F(MovementTest, AnEditedTuningRecordTakesEffectOnTheNextFrame) {
+    game::GameConfig& config = *game::GameConfig::Instance();
+    move->Steer({30, 0}, 1 / 60.0f);
+    config.ClampedXValue = 0.5f;
+    config.TiltMultiplier = 0.0f;
+    config.HorizontalMovementDampening = 100.0f; // t clamped to 1: the owed move lands whole
+    for (int i = 0; i < 60; ++i)
+        move->Steer({3000, 0}, 1 / 60.0f);
+    EXPECT_FLOAT_EQ(root->LocalPosition().x, 0.5f);
+    EXPECT_NEAR(Lean(*model), 0.0f, 0.05f); // a full drag, and no lean
+}
+
 TEST(SmoothDamp, StopsAtTheGoalAndStaysFiniteWithAZeroFrameTime) {
     float v = 0.0f;
     EXPECT_FLOAT_EQ(PlayerMovement::SmoothDamp(5, 5, v, 0.25f, 0.0f), 5.0f);

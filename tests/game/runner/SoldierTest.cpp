@@ -1,5 +1,5 @@
 // One soldier: damage and model by evolve level, shooting from its animation events, and how it dies
-// (finish objects, enemy bullets, the last soldier pushed back instead).
+// (finish objects, enemy bullets, the last soldier spared).
 #include "engine/anim/Animator.h"
 #include "tests/game/runner/SquadFixture.h"
 
