@@ -10,6 +10,7 @@ struct Entry {
     uint64_t id;
     std::string name;
     StatePublisher publisher;
+    bool list;
 };
 
 struct Registry {
@@ -40,12 +41,20 @@ void StatePublication::Reset() {
 }
 
 StatePublication StateRegistry::Publish(std::string_view name, StatePublisher publisher) {
+    return Add(name, std::move(publisher), false);
+}
+
+StatePublication StateRegistry::PublishList(std::string_view name, StatePublisher publisher) {
+    return Add(name, std::move(publisher), true);
+}
+
+StatePublication StateRegistry::Add(std::string_view name, StatePublisher publisher, bool list) {
     Registry& r = Get();
     const uint64_t id = ++r.nextId;
     // Insert after every entry of the same name: ids grow, so the order stays name then id.
     auto at = std::upper_bound(r.entries.begin(), r.entries.end(), name,
                                [](std::string_view n, const Entry& e) { return n < e.name; });
-    r.entries.insert(at, Entry{id, std::string(name), std::move(publisher)});
+    r.entries.insert(at, Entry{id, std::string(name), std::move(publisher), list});
     return StatePublication(id);
 }
 
@@ -58,10 +67,17 @@ void StateRegistry::WriteAll(StateWriter& writer) {
     const std::vector<Entry> entries = Get().entries;
     for (size_t i = 0; i < entries.size();) {
         const std::string& name = entries[i].name;
-        writer.BeginObject(name);
+        const bool list = entries[i].list;
+        if (list)
+            writer.BeginArray(name);
+        else
+            writer.BeginObject(name);
         for (; i < entries.size() && entries[i].name == name; ++i)
             if (entries[i].publisher) entries[i].publisher(writer);
-        writer.EndObject();
+        if (list)
+            writer.EndArray();
+        else
+            writer.EndObject();
     }
 }
 

@@ -65,9 +65,13 @@ public:
     /// Publishes `publisher` under `name` (the key of its object in the dump's `state`). Two live
     /// publications of one name merge into one object, in publishing order (later keys win).
     [[nodiscard]] static StatePublication Publish(std::string_view name, StatePublisher publisher);
+    /// Publishes a list under `name`: the publisher writes the items (keys are ignored). Lists of one
+    /// name merge in publishing order. A name is either an object or a list, never both: the first
+    /// publication of a name decides.
+    [[nodiscard]] static StatePublication PublishList(std::string_view name, StatePublisher publisher);
 
     /// Calls every live publisher, in name order then publishing order: for each name,
-    /// writer.BeginObject(name), the publishers, writer.EndObject().
+    /// writer.BeginObject(name) (BeginArray for a list), the publishers, writer.EndObject() (EndArray).
     static void WriteAll(StateWriter& writer);
 
     /// Names of live publications, sorted, without duplicates.
@@ -76,6 +80,7 @@ public:
 private:
     friend class StatePublication;
     static void Unpublish(uint64_t id);
+    static StatePublication Add(std::string_view name, StatePublisher publisher, bool list);
 };
 
 } // namespace engine

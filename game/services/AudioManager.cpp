@@ -30,12 +30,15 @@ void AudioManager::OnEnable() {
         w.Int("soundState", soundState);
         w.Float("pitch", Pitch());
         w.Bool("muted", Muted());
-        played.Write(w, "SoundsPlayed", GetWorld().Clock().unscaledTime);
+    });
+    publishedPlayed = engine::StateRegistry::PublishList("SoundsPlayed", [this](engine::StateWriter& w) {
+        played.WriteItems(w, GetWorld().Clock().unscaledTime);
     });
 }
 
 void AudioManager::OnDisable() {
     published.Reset();
+    publishedPlayed.Reset();
     pitchReset.Dispose();
 }
 

@@ -59,6 +59,7 @@ private:
     engine::Subscription pitchReset;
     RecentNames played;
     engine::StatePublication published;
+    engine::StatePublication publishedPlayed;
 };
 
 } // namespace game

@@ -11,14 +11,15 @@ ENGINE_REGISTER_COMPONENT(HapticManager)
 void HapticManager::OnEnable() {
     hapticState = engine::Prefs::GetInt(HapticKey, 1);
     isHapticOn = hapticState == 1;
-    published = engine::StateRegistry::Publish("HapticManager", [this](engine::StateWriter& w) {
-        w.Bool("isHapticOn", isHapticOn);
-        played.Write(w, "Haptics", GetWorld().Clock().unscaledTime);
-    });
+    published = engine::StateRegistry::Publish(
+        "HapticManager", [this](engine::StateWriter& w) { w.Bool("isHapticOn", isHapticOn); });
+    publishedPlayed = engine::StateRegistry::PublishList(
+        "Haptics", [this](engine::StateWriter& w) { played.WriteItems(w, GetWorld().Clock().unscaledTime); });
 }
 
 void HapticManager::OnDisable() {
     published.Reset();
+    publishedPlayed.Reset();
 }
 
 engine::HapticPattern HapticManager::PatternFor(HapticType type) {

@@ -43,6 +43,7 @@ protected:
 private:
     RecentNames played;
     engine::StatePublication published;
+    engine::StatePublication publishedPlayed;
 };
 
 } // namespace game

@@ -30,11 +30,9 @@ public:
         }
     }
 
-    /// Writes the names of the last DumpWindowSeconds before `now` as the array `key`.
-    void Write(engine::StateWriter& w, std::string_view key, double now) const {
-        w.BeginArray(key);
+    /// Writes the names of the last DumpWindowSeconds before `now` as items of the open array.
+    void WriteItems(engine::StateWriter& w, double now) const {
         ForEachSince(now - DumpWindowSeconds, [&](std::string_view name) { w.String({}, name); });
-        w.EndArray();
     }
 
 private:

@@ -72,6 +72,16 @@ TEST(StateDump, PublicationsOfOneNameMergeAndUnbalancedEndsAreHarmless) {
     EXPECT_FALSE(Dump(tw)["state"]["Shared"].contains("b"));
 }
 
+TEST(StateDump, ListPublicationsAreArraysOfTheState) {
+    test::TestWorld tw;
+    StatePublication a = StateRegistry::PublishList("Played", [](StateWriter& w) { w.String({}, "Shot"); });
+    StatePublication b = StateRegistry::PublishList("Played", [](StateWriter& w) { w.String({}, "Coin"); });
+    EXPECT_EQ(Dump(tw)["state"]["Played"], nlohmann::json::parse(R"(["Shot", "Coin"])"));
+    a.Reset();
+    b.Reset();
+    EXPECT_FALSE(Dump(tw)["state"].contains("Played"));
+}
+
 TEST(StateDump, ReportsClockPrefsAndTheLastSecondOfSoundsAndVibrations) {
     test::TestWorld tw;
     Prefs::SetInt("Sound", 1);
