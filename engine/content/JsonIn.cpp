@@ -1,6 +1,7 @@
 #include "engine/content/JsonIn.h"
 
 #include "engine/content/Compiler.h"
+#include "engine/content/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,18 +15,6 @@ const Json* J(const void* p) {
     return static_cast<const Json*>(p);
 }
 
-std::string EscapePointer(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
 } // namespace
 
 JsonIn::JsonIn(const void* n, Compiler& c, std::string p) : node(n), compiler(&c), pointer(std::move(p)) {}
@@ -163,13 +152,13 @@ JsonIn JsonIn::Member(std::string_view key) const {
         auto it = J(node)->find(key);
         if (it != J(node)->end()) child = &*it;
     }
-    return JsonIn(child, *compiler, pointer + "/" + EscapePointer(key));
+    return JsonIn(child, *compiler, pointer + "/" + EscapeKey(key));
 }
 
 void JsonIn::ForEachMemberImpl(void (*thunk)(void*, std::string_view, const JsonIn&), void* fn) const {
     if (GetKind() != Kind::Object) return;
     for (auto it = J(node)->begin(); it != J(node)->end(); ++it) {
-        JsonIn v(&it.value(), *compiler, pointer + "/" + EscapePointer(it.key()));
+        JsonIn v(&it.value(), *compiler, pointer + "/" + EscapeKey(it.key()));
         thunk(fn, it.key(), v);
     }
 }
