@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/log/Log.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/MeshRenderer.h"
 
 #include <btBulletCollisionCommon.h>
 
@@ -51,14 +53,25 @@ btCollisionShape* MeshCollider::CreateShape() const {
     std::vector<glm::vec3> fallback;
     const std::vector<glm::vec3>* source = &points;
     if (points.empty()) {
-        fallback = PrimitivePoints(primitive);
-        if (fallback.empty()) {
-            Log::Warning("MeshCollider on '" + GetGameObject().GetName() + "': unknown primitive \"" +
-                             primitive +
-                             "\" and no points; using a unit cube. Give points or a primitive name.",
+        if (!primitive.empty()) {
+            fallback = PrimitivePoints(primitive);
+            if (fallback.empty())
+                Log::Warning("MeshCollider on '" + GetGameObject().GetName() + "': unknown primitive \"" +
+                                 primitive +
+                                 "\" and no points; using a unit cube. Give points or a primitive name.",
+                             this);
+        } else if (auto* renderer = GetGameObject().GetComponent<MeshRenderer>()) {
+            if (const MeshData* mesh = renderer->GetMeshData()) fallback = mesh->positions;
+            if (fallback.empty())
+                Log::Warning("MeshCollider on '" + GetGameObject().GetName() +
+                                 "': its MeshRenderer draws no mesh; using a unit cube.",
+                             this);
+        } else {
+            Log::Warning("MeshCollider on '" + GetGameObject().GetName() +
+                             "': no points, no primitive and no MeshRenderer; using a unit cube.",
                          this);
-            fallback = PrimitivePoints("Cube");
         }
+        if (fallback.empty()) fallback = PrimitivePoints("Cube");
         source = &fallback;
     }
     auto* hull = new btConvexHullShape();

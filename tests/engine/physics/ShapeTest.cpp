@@ -1,4 +1,5 @@
 // Every collider shape sits where its object and fields put it, scaled by the object's transform.
+#include "engine/render/Render.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     m.Refresh();
                                 },
                                 {0.95f, 0, 0},
+                                {0, 1.1f, 0}},
+                      ShapeCase{"MeshFromTheRenderedMesh",
+                                [](GameObject& g) {
+                                    g.AddComponent<MeshRenderer>().primitive = PrimitiveType::Cylinder;
+                                    g.AddComponent<MeshCollider>().Refresh(); // height 2: y reaches 1
+                                },
+                                {0, 0.95f, 0},
                                 {0, 1.1f, 0}},
                       ShapeCase{"MeshFromPoints",
                                 [](GameObject& g) {
