@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/InputBridge.h"
 #include "app/Screenshot.h"
@@ -143,6 +144,7 @@ private:
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<ScriptRunner> script;
+    std::unique_ptr<Autoplay> autoplay;
 
     bool quit = false;
     bool paused = false;
@@ -157,6 +159,7 @@ private:
 Session::~Session() {
     // Components' OnDestroy may still play or stop sounds: the world goes before the devices.
     script.reset();
+    autoplay.reset();
     world.reset();
     renderer.reset();
     window.reset();
@@ -323,6 +326,7 @@ int Session::Setup() {
         return BadUsageExit;
     }
     world->LoadScene(scene);
+    if (config.autoplay) autoplay = std::make_unique<Autoplay>(*world, config.levels);
 
     if (window && !window->Offscreen()) world->AddFrameHook(engine::FramePhase::Draw, 0, [this] { Draw(); });
     return -1;

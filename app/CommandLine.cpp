@@ -37,7 +37,8 @@ int ParseCommandLine(int argc, char** argv, AppConfig& config) {
 
     cli.add_flag("--headless", config.headless,
                  "No window, no audio; fixed 1/60 s frames, as fast as it goes");
-    cli.add_flag("--autoplay", config.autoplay, "A bot plays");
+    cli.add_flag("--autoplay", config.autoplay,
+                 "A bot plays: it starts each run and steers the squad from side to side");
     cli.add_option("--levels", config.levels, "Play N levels, then exit (0: no bound)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--script", config.scriptPath, "Input and checks from a script file")
