@@ -6,12 +6,12 @@ namespace engine::Observable {
 
 namespace {
 Stream<Unit> From(detail::SourceKind kind) {
-    detail::SourceSpec s;
+    detail::SourcePlan s;
     s.kind = kind;
     return Stream<Unit>(std::move(s));
 }
 Stream<Unit> MakeTimer(float due, double period, TimeMode mode) {
-    detail::SourceSpec s;
+    detail::SourcePlan s;
     s.kind = detail::SourceKind::Timer;
     s.due = std::max(0.0f, due);
     s.period = period;

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/flow/FlowSystem.h"
 #include "engine/flow/FramePool.h"
-#include "engine/flow/StreamSpec.h"
+#include "engine/flow/StreamPlan.h"
 #include "engine/flow/SubscriptionNode.h"
 
 #include <cassert>
@@ -73,8 +73,8 @@ public:
 };
 
 template <class T> struct Stage {
-    explicit Stage(StageSpec<T>&& s) : spec(std::move(s)) {}
-    StageSpec<T> spec;
+    explicit Stage(StagePlan<T>&& s) : plan(std::move(s)) {}
+    StagePlan<T> plan;
     bool open = false;               // SkipUntil: the trigger has fired
     bool completeAfterDrain = false; // Delay: completion waits for the queue
     Link link;                       // trigger or owner watch
@@ -86,7 +86,7 @@ template <class T> struct Stage {
 template <class T>
 class PipelineBase : public SubscriptionNode, public Receiver, public Ticker, public TriggerTarget {
 public:
-    void Begin(const SourceSpec& source, World* world);
+    void Begin(const SourcePlan& source, World* world);
 
     void OnNext(const void* value) override {
         if (ended) return;
@@ -164,21 +164,21 @@ private:
     Link tickLink;
 };
 
-template <class T> void PipelineBase<T>::Begin(const SourceSpec& source, World* world) {
+template <class T> void PipelineBase<T>::Begin(const SourcePlan& source, World* world) {
     Busy keep(*this);
     if (!world) world = World::Current();
     if (world) flow = &FlowSystem::Of(*world);
     for (int i = 0; i < count && !ended; ++i) {
         Stage<T>& s = stages[i];
-        switch (s.spec.kind) {
+        switch (s.plan.kind) {
         case StageKind::SkipUntil:
         case StageKind::TakeUntil:
             s.receiver.target = this;
             s.receiver.stage = i;
-            if (s.spec.trigger) s.link = s.spec.trigger->Attach(s.receiver);
+            if (s.plan.trigger) s.link = s.plan.trigger->Attach(s.receiver);
             break;
         case StageKind::TakeUntilDisable: {
-            Component* owner = s.spec.owner.Get();
+            Component* owner = s.plan.owner.Get();
             if (!owner || !owner->IsActiveAndEnabled()) {
                 StageOwnerLost(i);
             } else {
@@ -188,7 +188,7 @@ template <class T> void PipelineBase<T>::Begin(const SourceSpec& source, World* 
             break;
         }
         case StageKind::TakeUntilDestroy:
-            if (!s.spec.owner) End();
+            if (!s.plan.owner) End();
             break;
         case StageKind::Delay:
         case StageKind::DelayFrame:
@@ -226,9 +226,9 @@ template <class T> void PipelineBase<T>::Begin(const SourceSpec& source, World* 
 template <class T> void PipelineBase<T>::Push(int from, const T& value) {
     for (int i = from; i < count; ++i) {
         Stage<T>& s = stages[i];
-        switch (s.spec.kind) {
+        switch (s.plan.kind) {
         case StageKind::Where:
-            if (!s.spec.predicate(value) || ended) return;
+            if (!s.plan.predicate(value) || ended) return;
             break;
         case StageKind::SkipUntil:
             if (!s.open) return;
@@ -236,7 +236,7 @@ template <class T> void PipelineBase<T>::Push(int from, const T& value) {
         case StageKind::TakeUntil:
             break;
         case StageKind::TakeUntilDisable: {
-            const Component* owner = s.spec.owner.Get();
+            const Component* owner = s.plan.owner.Get();
             if (!owner || !owner->IsActiveAndEnabled() || owner->DisableCount() != s.ownerDisables) {
                 StageOwnerLost(i);
                 return;
@@ -244,22 +244,22 @@ template <class T> void PipelineBase<T>::Push(int from, const T& value) {
             break;
         }
         case StageKind::TakeUntilDestroy:
-            if (!s.spec.owner) {
+            if (!s.plan.owner) {
                 End();
                 return;
             }
             break;
         case StageKind::Take:
-            if (s.spec.count <= 0) return;
-            --s.spec.count;
+            if (s.plan.count <= 0) return;
+            --s.plan.count;
             Push(i + 1, value);
-            if (!ended && s.spec.count == 0) CompleteFrom(i + 1);
+            if (!ended && s.plan.count == 0) CompleteFrom(i + 1);
             return;
         case StageKind::Delay:
-            s.queue.Push(Flow().Now(s.spec.mode) + s.spec.seconds, value);
+            s.queue.Push(Flow().Now(s.plan.mode) + s.plan.seconds, value);
             return;
         case StageKind::DelayFrame:
-            s.queue.Push(static_cast<double>(Flow().Frame() + s.spec.count), value);
+            s.queue.Push(static_cast<double>(Flow().Frame() + s.plan.count), value);
             return;
         }
     }
@@ -269,7 +269,7 @@ template <class T> void PipelineBase<T>::Push(int from, const T& value) {
 template <class T> void PipelineBase<T>::CompleteFrom(int from) {
     for (int i = from; i < count; ++i) {
         Stage<T>& s = stages[i];
-        const bool delays = s.spec.kind == StageKind::Delay || s.spec.kind == StageKind::DelayFrame;
+        const bool delays = s.plan.kind == StageKind::Delay || s.plan.kind == StageKind::DelayFrame;
         if (delays && !s.queue.Empty()) {
             // Nothing more comes in; the completion follows the last delayed value out.
             s.completeAfterDrain = true;
@@ -286,9 +286,9 @@ template <class T> void PipelineBase<T>::Tick() {
     Busy keep(*this);
     for (int i = 0; i < count; ++i) {
         Stage<T>& s = stages[i];
-        const bool byTime = s.spec.kind == StageKind::Delay;
-        if (!byTime && s.spec.kind != StageKind::DelayFrame) continue;
-        const double now = byTime ? Flow().Now(s.spec.mode) + 1e-6 : static_cast<double>(Flow().Frame());
+        const bool byTime = s.plan.kind == StageKind::Delay;
+        if (!byTime && s.plan.kind != StageKind::DelayFrame) continue;
+        const double now = byTime ? Flow().Now(s.plan.mode) + 1e-6 : static_cast<double>(Flow().Frame());
         while (!s.queue.Empty() && s.queue.FrontDue() <= now) {
             const T value = s.queue.PopFront();
             if (!LifetimeHolds()) return;
@@ -307,7 +307,7 @@ template <class T> void PipelineBase<T>::TriggerFired(int stage) {
     if (ended) return;
     Busy keep(*this);
     Stage<T>& s = stages[stage];
-    if (s.spec.kind == StageKind::SkipUntil) {
+    if (s.plan.kind == StageKind::SkipUntil) {
         s.open = true;
         s.link.Cut();
     } else {
@@ -351,7 +351,7 @@ private:
 namespace engine {
 
 template <class T> Stream<T> Stream<T>::WithOwner(detail::StageKind kind, Component& owner) && {
-    detail::StageSpec<T> s;
+    detail::StagePlan<T> s;
     s.kind = kind;
     s.owner = Handle<Component>(owner);
     if (!world) world = &owner.GetWorld();

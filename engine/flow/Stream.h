@@ -26,7 +26,7 @@
 // Subscribe(onNext, onError, onCompleted). On a stream of Unit, onNext may take no argument.
 // Callbacks are kept inside the subscription, in a FramePool block; predicates in a std::function,
 // which holds captures of up to two pointers without allocating.
-#include "engine/flow/StreamSpec.h"
+#include "engine/flow/StreamPlan.h"
 #include "engine/flow/Subscription.h"
 #include "engine/flow/Unit.h"
 
@@ -46,10 +46,10 @@ public:
 
     /// The subject's broadcasts (defined in Subject.h).
     Stream(Subject<T>& subject); // NOLINT: implicit, so a subject goes wherever a stream does
-    explicit Stream(detail::SourceSpec source) : source(std::move(source)) {}
+    explicit Stream(detail::SourcePlan source) : source(std::move(source)) {}
 
     template <class F> [[nodiscard]] Stream Where(F&& predicate) && {
-        detail::StageSpec<T> s;
+        detail::StagePlan<T> s;
         s.kind = detail::StageKind::Where;
         if constexpr (std::is_invocable_r_v<bool, std::decay_t<F>&, const T&>) {
             s.predicate = std::forward<F>(predicate);
@@ -75,20 +75,20 @@ public:
         return std::move(*this).WithOwner(detail::StageKind::TakeUntilDestroy, owner);
     }
     [[nodiscard]] Stream Delay(float seconds, TimeMode mode = TimeMode::Game) && {
-        detail::StageSpec<T> s;
+        detail::StagePlan<T> s;
         s.kind = detail::StageKind::Delay;
         s.seconds = seconds > 0.0f ? seconds : 0.0f;
         s.mode = mode;
         return std::move(*this).With(std::move(s));
     }
     [[nodiscard]] Stream DelayFrame(int frames) && {
-        detail::StageSpec<T> s;
+        detail::StagePlan<T> s;
         s.kind = detail::StageKind::DelayFrame;
         s.count = frames > 0 ? frames : 0;
         return std::move(*this).With(std::move(s));
     }
     [[nodiscard]] Stream Take(int count) && {
-        detail::StageSpec<T> s;
+        detail::StagePlan<T> s;
         s.kind = detail::StageKind::Take;
         s.count = count > 0 ? count : 0;
         return std::move(*this).With(std::move(s));
@@ -136,19 +136,19 @@ public:
     }
 
     // Read by the subscription it becomes.
-    [[nodiscard]] const detail::SourceSpec& Source() const { return source; }
+    [[nodiscard]] const detail::SourcePlan& Source() const { return source; }
     [[nodiscard]] size_t StageCount() const { return count; }
-    [[nodiscard]] detail::StageSpec<T>& StageAt(size_t i) { return stages[i]; }
+    [[nodiscard]] detail::StagePlan<T>& StageAt(size_t i) { return stages[i]; }
     [[nodiscard]] World* OwnerWorld() const { return world; }
 
 private:
-    Stream With(detail::StageSpec<T> stage) && {
+    Stream With(detail::StagePlan<T> stage) && {
         assert(count < MaxStages && "a stream takes at most Stream::MaxStages operators");
         if (count < MaxStages) stages[count++] = std::move(stage);
         return std::move(*this);
     }
     Stream WithTrigger(detail::StageKind kind, detail::SubjectCore& trigger) && {
-        detail::StageSpec<T> s;
+        detail::StagePlan<T> s;
         s.kind = kind;
         s.trigger = detail::CoreRef(&trigger);
         return std::move(*this).With(std::move(s));
@@ -156,8 +156,8 @@ private:
     Stream WithOwner(detail::StageKind kind, Component& owner) &&;
     template <class N, class E, class C> Subscription Make(N&& onNext, E&& onError, C&& onCompleted) &&;
 
-    detail::SourceSpec source;
-    std::array<detail::StageSpec<T>, MaxStages> stages;
+    detail::SourcePlan source;
+    std::array<detail::StagePlan<T>, MaxStages> stages;
     uint8_t count = 0;
     World* world = nullptr;
 };

@@ -15,7 +15,7 @@ namespace engine::detail {
 
 enum class SourceKind : uint8_t { None, Subject, EveryUpdate, EveryFixedUpdate, EveryEndOfFrame, Timer };
 
-struct SourceSpec {
+struct SourcePlan {
     SourceKind kind = SourceKind::None;
     CoreRef subject;
     /// Timer: first tick after `due` seconds, then every `period` (negative: once).
@@ -35,7 +35,7 @@ enum class StageKind : uint8_t {
     Take
 };
 
-template <class T> struct StageSpec {
+template <class T> struct StagePlan {
     StageKind kind = StageKind::Where;
     TimeMode mode = TimeMode::Game;
     /// DelayFrame: frames; Take: values still to pass.
