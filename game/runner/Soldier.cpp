@@ -18,10 +18,6 @@ namespace {
 
 constexpr float CorpseSeconds = 3.0f;
 
-void SpawnEffect(PoolName effect, const glm::vec3& at) {
-    if (PoolManager* pool = PoolManager::Instance()) pool->GetFromPool(effect, at, 0);
-}
-
 } // namespace
 
 const AgeModels* Soldier::CurrentEra() const {
@@ -49,7 +45,7 @@ void Soldier::Start() {
     });
     bus->SubscribeEvent(GameEvent::SoldierEvolveUpgradePurchased, *this, [this] {
         if (GetGameObject().ActiveInHierarchy())
-            SpawnEffect(PoolName::NewEvolveFX, GetTransform().Position());
+            PoolManager::SpawnEffect(PoolName::NewEvolveFX, GetTransform().Position());
     });
     bus->SubscribeEvent(GameEvent::GateEnter, *this, [this] {
         if (GetGameObject().ActiveInHierarchy()) SetFireRate();
@@ -68,7 +64,7 @@ void Soldier::IncreaseEvolveValue() {
     const AgeModels* era = CurrentEra();
     modelIndex = era ? era->ClampIndex(evolveValue) : 0;
     SetModel();
-    SpawnEffect(PoolName::NewSoldierFX, GetTransform().Position());
+    PoolManager::SpawnEffect(PoolName::NewSoldierFX, GetTransform().Position());
 }
 
 void Soldier::SetModel() {

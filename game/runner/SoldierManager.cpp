@@ -21,10 +21,6 @@ namespace {
 
 constexpr float PlaceSeconds = 0.2f;
 
-void SpawnEffect(PoolName effect, const glm::vec3& at) {
-    if (PoolManager* pool = PoolManager::Instance()) pool->GetFromPool(effect, at, 0);
-}
-
 } // namespace
 
 void SoldierManager::OnEnable() {
@@ -72,7 +68,7 @@ void SoldierManager::Start() {
                         [this] { EvolveInitialSoldiers(StartingEvolveLevel()); });
     bus->SubscribeEvent(GameEvent::SoldierCountUpgradePurchased, *this, [this] {
         SpawnInitialSoldier(StartingEvolveLevel());
-        SpawnEffect(PoolName::SoldierPurchaseFX, GetTransform().Position());
+        PoolManager::SpawnEffect(PoolName::SoldierPurchaseFX, GetTransform().Position());
     });
     bus->SubscribeEvent(GameEvent::GameStart, *this, [this] { SoldiersShootActivate(true); });
     bus->SubscribeEvent(GameEvent::MinigameEnter, *this, [this] { SoldiersShootActivate(false); });
@@ -93,7 +89,7 @@ void SoldierManager::Place(Soldier& soldier, engine::Transform& slot) {
     engine::Tween::LocalMove(t, glm::vec3(0.0f), PlaceSeconds).OnComplete([placed] {
         Soldier* s = placed.Get();
         if (!s) return;
-        SpawnEffect(PoolName::SoldierPurchaseFX, s->GetTransform().Position());
+        PoolManager::SpawnEffect(PoolName::SoldierPurchaseFX, s->GetTransform().Position());
         if (AudioManager* audio = AudioManager::Instance()) audio->Play(AudioType::WeaponEvolve);
     });
     engine::Tween::LocalRotate(t, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), PlaceSeconds);

@@ -42,6 +42,11 @@ public:
                                     int prefabIndex);
     /// As the first form, without touching the rotation.
     engine::GameObject* GetFromPool(PoolName poolName, const glm::vec3& itemPosition, int prefabIndex);
+    /// Shows a one-shot effect from the scene's pool at a world position; does nothing without a pool
+    /// manager in the scene.
+    static void SpawnEffect(PoolName effect, const glm::vec3& at) {
+        if (PoolManager* pool = Instance()) pool->GetFromPool(effect, at, 0);
+    }
     /// An inactive instance of the variant (prefabIndex clamped to the templates), from the queue or
     /// newly made; null (reported) when the pool or its template is missing.
     engine::GameObject* GetPooledItem(PoolName poolName, int prefabIndex);
