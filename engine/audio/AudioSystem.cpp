@@ -6,8 +6,7 @@
 namespace engine {
 
 VoiceId AudioSystem::Play(const AudioPlayRequest& request, bool muted) {
-    PlayedSound& slot = recent[totalPlays % RecentCapacity];
-    ++totalPlays;
+    PlayedSound& slot = recent.Record();
     const size_t length = std::min(request.clip.size(), slot.clip.size() - 1);
     std::memcpy(slot.clip.data(), request.clip.data(), length);
     slot.clip[length] = '\0';
@@ -38,12 +37,8 @@ bool AudioSystem::IsPlaying(VoiceId voice) const {
 }
 
 void AudioSystem::Recent(double seconds, std::vector<PlayedSound>& out) const {
-    const double since = world.Clock().unscaledTime - seconds;
-    const uint64_t kept = std::min<uint64_t>(totalPlays, RecentCapacity);
-    for (uint64_t i = totalPlays - kept; i < totalPlays; ++i) {
-        const PlayedSound& s = recent[i % RecentCapacity];
-        if (s.realTime >= since) out.push_back(s);
-    }
+    recent.ForEachSince(world.Clock().unscaledTime - seconds,
+                        [&](const PlayedSound& s) { out.push_back(s); });
 }
 
 } // namespace engine

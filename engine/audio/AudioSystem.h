@@ -2,6 +2,7 @@
 // AudioSystem: the world's sound service. Routes plays to the backend (if any) and remembers what
 // was played recently, so that checks from outside (the state dump) can see sounds without a device.
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/RecentRing.h"
 #include "engine/core/World.h"
 
 #include <array>
@@ -43,13 +44,12 @@ public:
     /// Plays recorded in the last `seconds` of real time, oldest first (at most RecentCapacity).
     void Recent(double seconds, std::vector<PlayedSound>& out) const;
     /// Every play recorded since the world started.
-    [[nodiscard]] uint64_t TotalPlays() const { return totalPlays; }
+    [[nodiscard]] uint64_t TotalPlays() const { return recent.Total(); }
 
 private:
     World& world;
     AudioBackend* backend = nullptr;
-    std::array<PlayedSound, RecentCapacity> recent{};
-    uint64_t totalPlays = 0;
+    RecentRing<PlayedSound, RecentCapacity> recent;
 };
 
 } // namespace engine

@@ -2,7 +2,6 @@
 
 #include "engine/log/Log.h"
 
-#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -24,8 +23,7 @@ const char* HapticPatternName(HapticPattern pattern) {
 }
 
 void HapticSystem::Play(HapticPattern pattern) {
-    PlayedHaptic& slot = recent[totalPlays % RecentCapacity];
-    ++totalPlays;
+    PlayedHaptic& slot = recent.Record();
     slot.pattern = pattern;
     slot.realTime = world.Clock().unscaledTime;
     slot.felt = backend && backend->Play(pattern);
@@ -38,12 +36,8 @@ void HapticSystem::Vibrate(HapticPattern pattern) {
 }
 
 void HapticSystem::Recent(double seconds, std::vector<PlayedHaptic>& out) const {
-    const double since = world.Clock().unscaledTime - seconds;
-    const uint64_t kept = std::min<uint64_t>(totalPlays, RecentCapacity);
-    for (uint64_t i = totalPlays - kept; i < totalPlays; ++i) {
-        const PlayedHaptic& h = recent[i % RecentCapacity];
-        if (h.realTime >= since) out.push_back(h);
-    }
+    recent.ForEachSince(world.Clock().unscaledTime - seconds,
+                        [&](const PlayedHaptic& h) { out.push_back(h); });
 }
 
 } // namespace engine

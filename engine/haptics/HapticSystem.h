@@ -1,10 +1,10 @@
 #pragma once
 // HapticSystem: the world's vibration service. Plays a pattern on the backend's device when there is
 // one, otherwise writes a debug line; either way it remembers the pattern for the state dump.
+#include "engine/core/RecentRing.h"
 #include "engine/core/World.h"
 #include "engine/haptics/HapticBackend.h"
 
-#include <array>
 #include <vector>
 
 namespace engine {
@@ -34,13 +34,12 @@ public:
 
     /// Patterns recorded in the last `seconds` of real time, oldest first (at most RecentCapacity).
     void Recent(double seconds, std::vector<PlayedHaptic>& out) const;
-    [[nodiscard]] uint64_t TotalPlays() const { return totalPlays; }
+    [[nodiscard]] uint64_t TotalPlays() const { return recent.Total(); }
 
 private:
     World& world;
     HapticBackend* backend = nullptr;
-    std::array<PlayedHaptic, RecentCapacity> recent{};
-    uint64_t totalPlays = 0;
+    RecentRing<PlayedHaptic, RecentCapacity> recent;
 };
 
 } // namespace engine

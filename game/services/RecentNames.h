@@ -1,11 +1,10 @@
 #pragma once
 // RecentNames: the last few names played (sounds, vibrations) with the real time of each, for the
 // state dump. A fixed ring: recording never allocates.
+#include "engine/core/RecentRing.h"
 #include "engine/core/StateRegistry.h"
 
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 
 namespace game {
@@ -17,22 +16,11 @@ public:
     static constexpr double DumpWindowSeconds = 1.0;
 
     /// `name` must outlive the ring (enumerator names do).
-    void Record(std::string_view name, double realTime) {
-        entries[total % Capacity] = {name, realTime};
-        ++total;
-    }
-    /// Calls fn(name) for every entry recorded at or after `since`, oldest first.
-    template <class F> void ForEachSince(double since, F&& fn) const {
-        const uint64_t kept = total < Capacity ? total : Capacity;
-        for (uint64_t i = total - kept; i < total; ++i) {
-            const Entry& e = entries[i % Capacity];
-            if (e.realTime >= since) fn(e.name);
-        }
-    }
+    void Record(std::string_view name, double realTime) { ring.Record() = {name, realTime}; }
 
     /// Writes the names of the last DumpWindowSeconds before `now` as items of the open array.
     void WriteItems(engine::StateWriter& w, double now) const {
-        ForEachSince(now - DumpWindowSeconds, [&](std::string_view name) { w.String({}, name); });
+        ring.ForEachSince(now - DumpWindowSeconds, [&](const Entry& e) { w.String({}, e.name); });
     }
 
 private:
@@ -40,8 +28,7 @@ private:
         std::string_view name;
         double realTime = 0.0;
     };
-    std::array<Entry, Capacity> entries{};
-    uint64_t total = 0;
+    engine::RecentRing<Entry, Capacity> ring;
 };
 
 } // namespace game
