@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ImageGeometry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SceneLoadButton.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
