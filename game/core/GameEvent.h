@@ -2,6 +2,8 @@
 // The closed list of things that happen in a run. Components never call each other to announce
 // them: they raise one of these on the EventManager bus, and whoever cares subscribes.
 #include <boost/describe/enum.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include <string_view>
 
@@ -38,7 +40,9 @@ BOOST_DESCRIBE_ENUM(GameEvent, GameStart, GameWon, GameLost, GameEnd, LevelLoade
                     CapacityValueIncreased, CapacityLevelUp, GateEnter, NextYear, YearPassed,
                     AllSoldiersEvolve, PlinkoCompleted, CapacityReward, PlinkoStarted)
 
-inline constexpr int GameEventCount = static_cast<int>(GameEvent::PlinkoStarted) + 1;
+// The values run from 0 without gaps, so the count is the number of described names.
+inline constexpr int GameEventCount =
+    static_cast<int>(boost::mp11::mp_size<boost::describe::describe_enumerators<GameEvent>>::value);
 
 /// The event's name as written in content, scripts and traces ("GameStart"); "" when out of range.
 [[nodiscard]] std::string_view GameEventName(GameEvent event);

@@ -2,6 +2,8 @@
 // The object pools, one per kind of object that is spawned and removed over and over. The pool
 // table of the scene's PoolManager gives each name its templates and start-up size.
 #include <boost/describe/enum.hpp>
+#include <boost/describe/enumerators.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include <string_view>
 
@@ -52,7 +54,9 @@ BOOST_DESCRIBE_ENUM(PoolName, Bullet, PlankFX, GateEnterFX, MoneyFX, PlusMoneyFX
                     WheelRareFx, WheelEpicFx, EnemyBullet, EnemyBulletVariant, SoldierWheelLevelUpFx,
                     NewBallFx, PlinkoBallObject, NewSoldierFX)
 
-inline constexpr int PoolNameCount = static_cast<int>(PoolName::NewSoldierFX) + 1;
+// The values run from 0 without gaps, so the count is the number of described names.
+inline constexpr int PoolNameCount =
+    static_cast<int>(boost::mp11::mp_size<boost::describe::describe_enumerators<PoolName>>::value);
 
 /// The pool's name as written in content and messages ("HitFX"); the number for a value outside
 /// the enumeration.
