@@ -3,12 +3,14 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/InputBridge.h"
+#include "app/MainSceneCheck.h"
 #include "app/Screenshot.h"
 #include "app/ScriptRunner.h"
 #include "app/SdlAudioBackend.h"
 #include "app/SdlHapticBackend.h"
 #include "app/SdlWindow.h"
 #include "app/StateDump.h"
+#include "app/StopSignal.h"
 #include "engine/anim/Anim.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
@@ -27,9 +29,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <csignal>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -47,11 +50,6 @@ public:
 #endif
 
 namespace {
-
-volatile std::sig_atomic_t stopSignal = 0;
-extern "C" void OnStopSignal(int) {
-    stopSignal = 1;
-}
 
 constexpr double HeadlessDelta = 1.0 / 60.0;
 /// Headless runs without a script, --frames or --levels stop here (one minute of play).
@@ -72,7 +70,11 @@ void ValidateAnimations(const std::string& root, std::vector<engine::content::Pr
         if (entry.path().extension() == ".json") files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
+        // A link leading out of the folder is never read; ValidateAll reports it.
+        std::string resolved;
+        if (!engine::content::ResolveInContent(root, "animations/" + file.filename().string(), resolved))
+            continue;
+        std::ifstream in(resolved, std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         engine::LogCapture capture; // the parser logs each problem; keep them as problems too
         const std::string source = "animations/" + file.filename().string();
@@ -110,7 +112,7 @@ public:
         return ClickButton(*world, name, error);
     }
     bool Raise(std::string_view name, std::string& error) override;
-    void Dump() override { PrintDump(*world); }
+    bool Dump(std::string& error) override { return PrintDump(*world, error); }
     bool Screenshot(const std::string& path, std::string& error) override;
 
 private:
@@ -120,6 +122,11 @@ private:
     };
 
     int Setup();
+    int Validate();
+    bool CheckScriptScreenshots(const std::vector<ScriptCommand>& commands);
+    /// The first scene, checked; false (said on stderr) when it cannot start the run.
+    bool CheckFirstScene();
+    int Finish(int status);
     bool OpenGraphics(bool offscreen, std::string& error);
     void OpenDevices();
     void PollEvents();
@@ -207,6 +214,8 @@ void Session::OpenDevices() {
 }
 
 int Session::Setup() {
+    // First of all, so a stop reaches a run stuck in its set-up (a script read from a pipe) too.
+    StopSignal::Install();
     engine::LogLevel level = engine::LogLevel::Info;
     if (engine::Log::ParseLevel(config.logLevel, level)) engine::Log::SetLevel(level);
 
@@ -218,20 +227,7 @@ int Session::Setup() {
     }
     contentRoot = *root;
 
-    if (config.validateContent) {
-        auto problems = engine::content::ValidateAll(contentRoot);
-        ValidateAnimations(contentRoot, problems);
-        size_t errors = 0;
-        for (const auto& p : problems) {
-            std::fprintf(
-                stdout, "%s %s\n",
-                p.severity == engine::content::Severity::Error ? "error:" : "warning:", p.ToString().c_str());
-            if (p.severity == engine::content::Severity::Error) ++errors;
-        }
-        std::fprintf(stdout, "%s: %zu error(s), %zu warning(s)\n", contentRoot.c_str(), errors,
-                     problems.size() - errors);
-        return errors == 0 ? 0 : 1;
-    }
+    if (config.validateContent) return Validate();
 
     if (!config.scriptPath.empty()) {
         std::vector<ScriptCommand> commands;
@@ -241,11 +237,16 @@ int Session::Setup() {
             std::fprintf(stderr, "game: %s\n", error.c_str());
             return BadUsageExit;
         }
+        if (!CheckScriptScreenshots(commands)) return BadUsageExit;
         script = std::make_unique<ScriptRunner>(std::move(commands), *this);
         script->SetSource(config.scriptPath);
     }
 
     screenshotMode = !config.screenshotPath.empty();
+    if (std::string error; screenshotMode && !CheckPngTarget(config.screenshotPath, error)) {
+        std::fprintf(stderr, "game: --screenshot %s\n", error.c_str());
+        return BadUsageExit;
+    }
     headless = config.headless || screenshotMode;
     if (!headless && !HasDisplay()) {
         engine::Log::Info("no display (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
@@ -256,8 +257,16 @@ int Session::Setup() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+
+    library = std::make_unique<engine::content::ContentLibrary>(contentRoot);
+    world = std::make_unique<engine::World>();
+    library->Install(*world);
+    world->Service<engine::TextureLibrary>().SetRoot(contentRoot);
+    // The physics settings name the layers ("Gate", "PlinkoBall"): they must exist before any
+    // template that sets one is compiled.
+    world->Service<engine::PhysicsWorld>();
+    // Before any window opens: a run that cannot start should not flash one.
+    if (!CheckFirstScene()) return BadUsageExit;
 
     if (!headless) {
         std::string error;
@@ -270,17 +279,9 @@ int Session::Setup() {
         std::string error;
         if (!OpenGraphics(true, error)) {
             std::fprintf(stderr, "game: --screenshot: %s\n", error.c_str());
-            return 1;
+            return BadUsageExit;
         }
     }
-
-    library = std::make_unique<engine::content::ContentLibrary>(contentRoot);
-    world = std::make_unique<engine::World>();
-    library->Install(*world);
-    world->Service<engine::TextureLibrary>().SetRoot(contentRoot);
-    // The physics settings name the layers ("Gate", "PlinkoBall"): they must exist before any
-    // template that sets one is compiled.
-    world->Service<engine::PhysicsWorld>();
 
     auto& options = world->Service<engine::RunOptions>();
     options.headless = headless;
@@ -297,13 +298,9 @@ int Session::Setup() {
 
     auto& prefs = world->Service<engine::PreferenceStore>();
     if (!config.dataDir.empty()) {
-        if (!prefs.OpenDirectory(config.dataDir)) {
-            std::fprintf(
-                stderr,
-                "game: --data-dir %s: the preference file there cannot be used (see the warning above)\n",
-                config.dataDir.c_str());
-            return BadUsageExit;
-        }
+        // A folder that cannot be used never stops the game: the store has said so once and keeps
+        // this run's preferences in memory.
+        prefs.OpenDirectory(config.dataDir);
     } else if (!headless) {
         prefs.OpenDirectory(engine::PreferenceStore::DefaultDataDirectory());
     } else {
@@ -318,14 +315,7 @@ int Session::Setup() {
 
     if (!headless) OpenDevices();
 
-    std::string scene = config.scene;
-    if (scene.empty()) scene = library->HasTemplate("scenes/Game") ? "Game" : "Showcase";
-    if (!library->HasTemplate("scenes/" + scene)) {
-        std::fprintf(stderr, "game: --scene %s: there is no %s/scenes/%s.json\n", scene.c_str(),
-                     contentRoot.c_str(), scene.c_str());
-        return BadUsageExit;
-    }
-    world->LoadScene(scene);
+    world->LoadScene(config.scene.empty() ? std::string(MainSceneName) : config.scene);
     if (config.autoplay) autoplay = std::make_unique<Autoplay>(*world, config.levels);
 
     if (window && !window->Offscreen()) world->AddFrameHook(engine::FramePhase::Draw, 0, [this] { Draw(); });
@@ -437,11 +427,7 @@ bool Session::Screenshot(const std::string& path, std::string& error) {
     std::vector<uint8_t> rgba;
     int w = 0, h = 0;
     if (!Capture(rgba, w, h, error)) return false;
-    if (!WritePng(path, w, h, rgba)) {
-        error = path + ": cannot write the PNG";
-        return false;
-    }
-    return true;
+    return WritePng(path, w, h, rgba, error);
 }
 
 void Session::Pace(uint64_t frameStart) {
@@ -471,7 +457,7 @@ int Session::Loop() {
     uint64_t last = SDL_GetPerformanceCounter();
     int64_t frames = 0;
     while (!quit) {
-        if (stopSignal) {
+        if (StopSignal::Requested()) {
             engine::Log::Info("stopping on signal");
             break;
         }
@@ -514,17 +500,80 @@ int Session::Loop() {
 
 int Session::Run() {
     if (const int early = Setup(); early >= 0) return early;
-    int status = Loop();
-    if (status == 0 && screenshotMode) {
+    return Finish(Loop());
+}
+
+int Session::Finish(int status) {
+    std::string error;
+    if (status == 0 && screenshotMode && !Screenshot(config.screenshotPath, error)) {
+        std::fprintf(stderr, "game: --screenshot %s\n", error.c_str());
+        status = BadUsageExit;
+    }
+    if (config.dumpState && !PrintDump(*world, error)) {
+        std::fprintf(stderr, "game: --dump-state: %s\n", error.c_str());
+        if (status == 0) status = BadUsageExit;
+    }
+    world->Service<engine::PreferenceStore>().Save();
+    // What the game printed on its own (--trace-events) is checked here, once: a lost line is a
+    // failed run too.
+    errno = 0;
+    if ((std::fflush(stdout) != 0 || std::ferror(stdout)) && status == 0) {
+        const std::string why = errno != 0 ? std::string(": ") + std::strerror(errno) : std::string();
+        std::fprintf(stderr, "game: standard output refused some of what the run printed (a full disk?)%s\n",
+                     why.c_str());
+        status = BadUsageExit;
+    }
+    return status;
+}
+
+int Session::Validate() {
+    // Layer names come from the physics settings, which a world reads: with one current, templates
+    // that name a layer compile as they do in a run. Its library also answers the first-scene check;
+    // logging stays off while it reads, as the validator reports the same problems itself.
+    engine::content::ContentLibrary scenes(contentRoot);
+    engine::World layersWorld;
+    const bool logging = engine::Log::IsEnabled();
+    engine::Log::SetEnabled(false);
+    scenes.Install(layersWorld);
+    layersWorld.Service<engine::PhysicsWorld>();
+    engine::Log::SetEnabled(logging);
+
+    auto problems = engine::content::ValidateAll(contentRoot);
+    ValidateAnimations(contentRoot, problems);
+    engine::Log::SetEnabled(false);
+    auto problem = CheckMainScene(scenes, config.scene.empty() ? MainSceneName : config.scene);
+    engine::Log::SetEnabled(logging);
+    if (problem) problems.push_back(std::move(*problem));
+    size_t errors = 0;
+    for (const auto& p : problems) {
+        std::fprintf(
+            stdout, "%s %s\n",
+            p.severity == engine::content::Severity::Error ? "error:" : "warning:", p.ToString().c_str());
+        if (p.severity == engine::content::Severity::Error) ++errors;
+    }
+    std::fprintf(stdout, "%s: %zu error(s), %zu warning(s)\n", contentRoot.c_str(), errors,
+                 problems.size() - errors);
+    return errors == 0 ? 0 : 1;
+}
+
+bool Session::CheckScriptScreenshots(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& c : commands) {
         std::string error;
-        if (!Screenshot(config.screenshotPath, error)) {
-            std::fprintf(stderr, "game: --screenshot: %s\n", error.c_str());
-            status = 1;
+        if (c.op == ScriptOp::Screenshot && !CheckPngTarget(c.text, error)) {
+            std::fprintf(stderr, "game: %s:%d: %s\n", config.scriptPath.c_str(), c.line, error.c_str());
+            return false;
         }
     }
-    if (config.dumpState) PrintDump(*world);
-    world->Service<engine::PreferenceStore>().Save();
-    return status;
+    return true;
+}
+
+bool Session::CheckFirstScene() {
+    const std::string name = config.scene.empty() ? std::string(MainSceneName) : config.scene;
+    const auto problem = CheckMainScene(*library, name);
+    if (!problem) return true;
+    const std::string option = config.scene.empty() ? "" : "--scene " + name + ": ";
+    std::fprintf(stderr, "game: %s%s\n", option.c_str(), problem->ToString().c_str());
+    return false;
 }
 
 } // namespace

@@ -25,7 +25,7 @@ struct AppConfig {
     std::string dataDir;
     std::optional<uint64_t> seed;
     std::string logLevel = "info";
-    /// First scene; empty: "Game" if content/scenes/Game.json exists, else "Showcase".
+    /// First scene; empty: MainSceneName ("Game"). A run does not start from a missing or empty one.
     std::string scene;
     std::vector<std::pair<std::string, int>> prefInts;
     std::vector<std::pair<std::string, float>> prefFloats;

@@ -5,7 +5,10 @@
 #include <CLI/CLI.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
+#include <type_traits>
 
 namespace app {
 
@@ -20,10 +23,30 @@ bool SplitAssignment(const std::string& text, std::string& key, std::string& val
     return true;
 }
 
+/// The whole text is one number, in range for T; a float must also be finite.
 template <class T> bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return !text.empty() && ec == std::errc() && ptr == end;
+    T value{};
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(value)) return false;
+    out = value;
+    return true;
+}
+
+/// "a whole number from MIN to MAX", for messages.
+template <class T> std::string WholeRange(T min, T max) {
+    return "a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+}
+
+/// A whole number within [min, max]; CLI11 alone would wrap "-1" into an unsigned option and let an
+/// overlong number through.
+template <class T> bool ParseWhole(const std::string& text, T min, T max, T& out) {
+    T value{};
+    if (!ParseNumber(text, value) || value < min || value > max) return false;
+    out = value;
+    return true;
 }
 
 } // namespace
@@ -32,36 +55,40 @@ int ParseCommandLine(int argc, char** argv, AppConfig& config) {
     CLI::App cli{"Runner-shooter: a squad runs, you steer, they shoot.", "game"};
     config.executablePath = argc > 0 ? argv[0] : "game";
 
-    uint64_t seed = 0;
+    std::string levelsText, framesText, seedText;
     std::vector<std::string> prefInts, prefFloats, prefStrings;
 
     cli.add_flag("--headless", config.headless,
                  "No window, no audio; fixed 1/60 s frames, as fast as it goes");
     cli.add_flag("--autoplay", config.autoplay,
                  "A bot plays: it starts each run and steers the squad from side to side");
-    cli.add_option("--levels", config.levels, "Play N levels, then exit (0: no bound)")
-        ->check(CLI::NonNegativeNumber);
+    auto* levelsOption =
+        cli.add_option("--levels", levelsText, "Play N levels, then exit (0: no bound)")->type_name("N");
     cli.add_option("--script", config.scriptPath, "Input and checks from a script file")
         ->check(CLI::ExistingFile);
     cli.add_flag("--dump-state", config.dumpState, "Print the state dump line (DUMP {json}) at exit");
     cli.add_flag("--trace-events", config.traceEvents,
                  "Print EVENT <name> for every raise on the game's event bus");
-    cli.add_option(
+    auto* screenshotOption = cli.add_option(
         "--screenshot", config.screenshotPath,
         "Render offscreen (no display needed), write a 540x960 PNG after --frames (default 2), exit");
-    cli.add_option("--frames", config.frames, "Stop after N frames")->check(CLI::NonNegativeNumber);
-    cli.add_flag("--validate-content", config.validateContent,
-                 "Check every content file; exit 0 when clean, 1 with the problems listed");
+    auto* framesOption = cli.add_option("--frames", framesText, "Stop after N frames")->type_name("N");
+    cli.add_flag(
+        "--validate-content", config.validateContent,
+        "Check every content file and the first scene; exit 0 when clean, 1 with the problems listed");
     cli.add_option("--content", config.contentDir, "Content folder (default: found beside the executable)")
         ->check(CLI::ExistingDirectory);
-    cli.add_option("--data-dir", config.dataDir,
-                   "Folder of the preference file (default: the user's data folder; headless: memory only)");
+    auto* dataDirOption = cli.add_option(
+        "--data-dir", config.dataDir,
+        "Folder of the preference file (default: the user's data folder; headless: memory only); "
+        "when it cannot be used, the run warns once and keeps preferences in memory");
     auto* seedOption =
-        cli.add_option("--seed", seed, "Seed of the run's random generator (default: drawn and logged)");
+        cli.add_option("--seed", seedText, "Seed of the run's random generator (default: drawn and logged)")
+            ->type_name("N");
     cli.add_option("--log-level", config.logLevel, "debug, info, warning, error or off")
         ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}, CLI::ignore_case));
-    cli.add_option("--scene", config.scene,
-                   "First scene (default: Game if content/scenes/Game.json exists, else Showcase)");
+    auto* sceneOption = cli.add_option(
+        "--scene", config.scene, "First scene, a file of content/scenes/ that holds objects (default: Game)");
     cli.add_option("--pref-int", prefInts, "Set an integer preference before the first frame: KEY=N")
         ->allow_extra_args(false);
     cli.add_option("--pref-float", prefFloats, "Set a float preference before the first frame: KEY=X")
@@ -79,23 +106,43 @@ int ParseCommandLine(int argc, char** argv, AppConfig& config) {
         std::fprintf(stderr, "game: %s\nRun 'game --help' for the options.\n", e.what());
         return BadUsageExit;
     }
-    if (seedOption->count() > 0) config.seed = seed;
 
-    const auto bad = [](const std::string& option, const std::string& text, const char* form) {
-        std::fprintf(stderr, "game: %s \"%s\": expected %s\n", option.c_str(), text.c_str(), form);
+    const auto bad = [](const std::string& option, const std::string& text, const std::string& form) {
+        std::fprintf(stderr, "game: %s \"%s\": expected %s\n", option.c_str(), text.c_str(), form.c_str());
         return BadUsageExit;
     };
+    // An empty value would quietly mean "not given" below: no screenshot, the default scene or folder.
+    for (const auto& [option, form] :
+         {std::pair{screenshotOption, "a file name"}, std::pair{dataDirOption, "a folder name"},
+          std::pair{sceneOption, "a scene name"}})
+        if (option->count() > 0 && option->as<std::string>().empty())
+            return bad(option->get_name(), "", form);
+    constexpr int64_t maxFrames = std::numeric_limits<int64_t>::max();
+    constexpr int maxLevels = std::numeric_limits<int>::max();
+    constexpr uint64_t maxSeed = std::numeric_limits<uint64_t>::max();
+    if (levelsOption->count() > 0 && !ParseWhole(levelsText, 0, maxLevels, config.levels))
+        return bad("--levels", levelsText, WholeRange(0, maxLevels));
+    if (framesOption->count() > 0 && !ParseWhole(framesText, int64_t{0}, maxFrames, config.frames))
+        return bad("--frames", framesText, WholeRange(int64_t{0}, maxFrames));
+    if (seedOption->count() > 0) {
+        uint64_t seed = 0;
+        if (!ParseWhole(seedText, uint64_t{0}, maxSeed, seed))
+            return bad("--seed", seedText, WholeRange(uint64_t{0}, maxSeed));
+        config.seed = seed;
+    }
+
+    constexpr int minInt = std::numeric_limits<int>::min(), maxInt = std::numeric_limits<int>::max();
     std::string key, value;
     for (const std::string& p : prefInts) {
         int n = 0;
-        if (!SplitAssignment(p, key, value) || !ParseNumber(value, n))
-            return bad("--pref-int", p, "KEY=N (an integer)");
+        if (!SplitAssignment(p, key, value) || !ParseWhole(value, minInt, maxInt, n))
+            return bad("--pref-int", p, "KEY=N (" + WholeRange(minInt, maxInt) + ")");
         config.prefInts.emplace_back(key, n);
     }
     for (const std::string& p : prefFloats) {
         float x = 0;
         if (!SplitAssignment(p, key, value) || !ParseNumber(value, x))
-            return bad("--pref-float", p, "KEY=X (a number)");
+            return bad("--pref-float", p, "KEY=X (a finite number, at most about 3.4e38 in size)");
         config.prefFloats.emplace_back(key, x);
     }
     for (const std::string& p : prefStrings) {

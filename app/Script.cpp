@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace app {
@@ -31,16 +32,27 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-bool ToFloat(std::string_view word, float& out) {
+/// Why a word is not a usable number; empty when it is one.
+std::string FloatProblem(std::string_view word, float& out) {
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end && std::isfinite(out);
+    const auto quoted = [word] { return "\"" + std::string(word) + "\""; };
+    if (ec == std::errc::result_out_of_range && ptr == end)
+        return quoted() + " is out of range (a float: about 1.2e-38 to 3.4e38 in size, or 0)";
+    if (ec != std::errc() || ptr != end || std::isnan(out)) return quoted() + " is not a number";
+    if (!std::isfinite(out)) return quoted() + " is not a finite number";
+    return {};
 }
 
-bool ToInt(std::string_view word, int& out) {
+std::string CountProblem(std::string_view word, int& out) {
     const char* end = word.data() + word.size();
     const auto [ptr, ec] = std::from_chars(word.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    const auto quoted = [word] { return "\"" + std::string(word) + "\""; };
+    if (ec == std::errc::result_out_of_range && ptr == end)
+        return quoted() + " is out of range (0 to " + std::to_string(std::numeric_limits<int>::max()) + ")";
+    if (ec != std::errc() || ptr != end || out < 0)
+        return "frame count " + quoted() + " is not a whole number >= 0";
+    return {};
 }
 
 struct Syntax {
@@ -104,16 +116,15 @@ bool ParseScriptLine(std::string_view rawLine, int lineNumber, ScriptCommand& ou
         return false;
     }
     if (syntax->op == ScriptOp::Frames) {
-        if (!ToInt(words[1], out.frames) || out.frames < 0) {
-            error = At(lineNumber) + "frame count \"" + std::string(words[1]) +
-                    "\" is not a whole number >= 0" + usage;
+        if (const std::string why = CountProblem(words[1], out.frames); !why.empty()) {
+            error = At(lineNumber) + why + usage;
             return false;
         }
         return true;
     }
     for (int i = 0; i < syntax->numbers; ++i) {
-        if (!ToFloat(words[i + 1], out.args[i])) {
-            error = At(lineNumber) + "\"" + std::string(words[i + 1]) + "\" is not a number" + usage;
+        if (const std::string why = FloatProblem(words[i + 1], out.args[i]); !why.empty()) {
+            error = At(lineNumber) + why + usage;
             return false;
         }
     }

@@ -16,7 +16,8 @@ public:
     virtual bool Click(std::string_view name, std::string& error) = 0;
     /// Raises the game event `name`; false (error says why) when the game knows no such event.
     virtual bool Raise(std::string_view name, std::string& error) = 0;
-    virtual void Dump() = 0;
+    /// Prints the state dump line; false (error says why) when it could not be written.
+    virtual bool Dump(std::string& error) = 0;
     /// Writes the current frame as a PNG; false (error says why) when it can't.
     virtual bool Screenshot(const std::string& path, std::string& error) = 0;
 };

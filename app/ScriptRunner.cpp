@@ -46,7 +46,7 @@ bool ScriptRunner::Begin(const ScriptCommand& c, bool& ok) {
         ok = host->Raise(c.text, why);
         break;
     case ScriptOp::Dump:
-        host->Dump();
+        ok = host->Dump(why);
         break;
     case ScriptOp::Screenshot:
         ok = host->Screenshot(c.text, why);

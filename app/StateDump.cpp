@@ -7,7 +7,9 @@
 #include "engine/haptics/Haptics.h"
 #include "engine/prefs/Prefs.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace app {
 
@@ -77,10 +79,16 @@ std::string DumpJson(engine::World& world) {
     return dump.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-void PrintDump(engine::World& world) {
+bool PrintDump(engine::World& world, std::string& error) {
     const std::string line = DumpJson(world);
-    std::fprintf(stdout, "DUMP %s\n", line.c_str());
-    std::fflush(stdout);
+    errno = 0;
+    // The line is whole only once the flush has gone through: a full disk shows there, not in printf.
+    if (std::fprintf(stdout, "DUMP %s\n", line.c_str()) < 0 || std::fflush(stdout) != 0) {
+        error = std::string("cannot write the dump to standard output: ") +
+                (errno != 0 ? std::strerror(errno) : "write error");
+        return false;
+    }
+    return true;
 }
 
 } // namespace app

@@ -16,7 +16,8 @@ inline constexpr double DumpHistorySeconds = 1.0;
 
 /// The JSON object of the dump (without the "DUMP " prefix), on one line.
 [[nodiscard]] std::string DumpJson(engine::World& world);
-/// Prints "DUMP {json}" and a newline to standard output and flushes it.
-void PrintDump(engine::World& world);
+/// Prints "DUMP {json}" and a newline to standard output and flushes it. False with error saying why
+/// when standard output refused the line (a full disk, a closed pipe).
+bool PrintDump(engine::World& world, std::string& error);
 
 } // namespace app

@@ -34,11 +34,12 @@ void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
-GameRun RunGame(const std::string& arguments) {
+GameRun RunGame(const std::string& arguments, const std::string& standardOutput) {
     static int runs = 0;
     const std::string dir = TempDir("run" + std::to_string(++runs));
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" + GameBinary() + "' " + arguments +
-                                " >'" + dir + "/out' 2>'" + dir + "/err' </dev/null";
+    const std::string out = standardOutput.empty() ? dir + "/out" : standardOutput;
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout -k 5 60 '" + GameBinary() + "' " +
+                                arguments + " >'" + out + "' 2>'" + dir + "/err' </dev/null";
     const int status = std::system(command.c_str());
     GameRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -14,8 +14,10 @@ struct GameRun {
 /// The game binary's path: bin/game next to the running test program.
 [[nodiscard]] std::string GameBinary();
 /// Runs `game <arguments>` through the shell (arguments are not quoted for you) with the display
-/// variables unset, so nothing ever opens a window.
-[[nodiscard]] GameRun RunGame(const std::string& arguments);
+/// variables unset, so nothing ever opens a window. A run that hangs is ended after a minute and
+/// reads as exit status 124. `standardOutput`: where the game's standard output goes instead of
+/// GameRun::out ("/dev/full" for a device that refuses every write).
+[[nodiscard]] GameRun RunGame(const std::string& arguments, const std::string& standardOutput = {});
 /// A fresh temporary folder for one test.
 [[nodiscard]] std::string TempDir(const std::string& name);
 void WriteText(const std::string& path, const std::string& text);

@@ -82,6 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"down 10", "takes 2 arguments, got 1"}, BadLine{"up now", "takes 0 arguments"},
                       BadLine{"drag 1 2 3 4", "usage: drag X1 Y1 X2 Y2 SECONDS"},
                       BadLine{"move nan 3", "not a number"}, BadLine{"click", "needs an argument"},
+                      BadLine{"frames 99999999999", "\"99999999999\" is out of range (0 to 2147483647)"},
+                      BadLine{"wait 1e39", "\"1e39\" is out of range"},
+                      BadLine{"drag 1 2 3 4 inf", "\"inf\" is not a finite number"},
                       BadLine{"screenshot   ", "needs an argument"}),
     CaseName<BadLine>);
 

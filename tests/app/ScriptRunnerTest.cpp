@@ -27,16 +27,25 @@ struct RecordingHost final : app::ScriptHost {
         error = "unknown game event \"" + std::string(name) + "\"";
         return false;
     }
-    void Dump() override { log << "dump "; }
+    bool dumpFails = false;
+    bool Dump(std::string& error) override {
+        if (dumpFails)
+            error = "cannot write the dump to standard output";
+        else
+            log << "dump ";
+        return !dumpFails;
+    }
     bool Screenshot(const std::string&, std::string&) override { return true; }
 };
 
 /// Runs the script to its end at 1/60 s a frame; returns the log.
-std::string RunScript(const std::string& text, std::string* error = nullptr, int maxFrames = 1000) {
+std::string RunScript(const std::string& text, std::string* error = nullptr, bool dumpFails = false) {
+    constexpr int maxFrames = 1000;
     std::vector<app::ScriptCommand> commands;
     std::string parseError;
     EXPECT_TRUE(app::ParseScript(text, "t", commands, parseError)) << parseError;
     RecordingHost host;
+    host.dumpFails = dumpFails;
     app::ScriptRunner runner(std::move(commands), host);
     runner.SetSource("t");
     for (int i = 0; i < maxFrames; ++i) {
@@ -81,6 +90,9 @@ TEST(ScriptRunner, FailingCommandStopsWithItsLine) {
 
     RunScript("raise NoSuchEvent", &error);
     EXPECT_EQ(error, "t:1: unknown game event \"NoSuchEvent\"");
+
+    EXPECT_EQ(RunScript("frames 1\ndump\nframes 5", &error, true), "F ") << "a failed dump stops the run";
+    EXPECT_EQ(error, "t:2: cannot write the dump to standard output");
 }
 
 } // namespace
