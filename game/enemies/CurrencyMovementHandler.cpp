@@ -33,8 +33,9 @@ void CurrencyMovementHandler::Awake() {
 void CurrencyMovementHandler::AddCoins(const glm::vec3& collectedCoinPosition, int amount) {
     // The layout may have moved the counter since the coins were made.
     if (engine::Transform* t = target.Get()) targetPosition = t->Position();
+    // Each turn takes an idle coin or ends the walk: a huge amount costs no more than maxCoins turns.
     for (int i = 0; i < amount; ++i) {
-        if (coinsQueue.empty()) continue;
+        if (coinsQueue.empty()) break;
         // First in, first out; at most maxCoins handles move, and the capacity is reserved.
         const engine::Handle<engine::GameObject> handle = coinsQueue.front();
         coinsQueue.erase(coinsQueue.begin());

@@ -36,7 +36,8 @@ struct AgeModels {
 BOOST_DESCRIBE_STRUCT(AgeModels, (), (models))
 
 /// The entry of `eras` for the current era (YearManager::GetYear(); era 0 without one). Content that
-/// lacks a later era shows the last entry it has, with a warning naming `owner` (a `kind`: "Bullet").
+/// lacks a later era shows the last entry it has, with a warning naming `owner` (a `kind`: "Bullet"),
+/// given once per object name, kind and era for the life of the world.
 /// Null for an empty list.
 [[nodiscard]] const AgeModels* CurrentEraModels(std::span<const AgeModels> eras,
                                                 const engine::Component& owner, std::string_view kind);

@@ -88,7 +88,7 @@ engine::Routine Bullet::Flight() {
     const float range = stats ? stats->BaseRange : DefaultRange;
     const float target = s + range;
     // The range is measured along world z; a bullet turned away from +z would never get there, so
-    // its flight also ends after twice the range along its own path.
+    // its flight also ends after twice the range along its path.
     const float pathLimit = 2.0f * std::max(range, 0.0f);
     float travelled = 0.0f;
     while (s < target && travelled < pathLimit) {
@@ -102,7 +102,9 @@ engine::Routine Bullet::Flight() {
         }
         const float dt = engine::Time::DeltaTime();
         const float step = speed * dt * 0.5f;
-        self.Translate(self.Forward() * step);
+        // The forward is expressed in the bullet's own axes, so its rotation turns it once more: a
+        // side bullet yawed by a flies at 2a; the soldiers' unturned bullets fly along world +z.
+        self.Translate(self.Rotation() * self.Forward() * step);
         travelled += step;
         if (rotateAnim)
             if (engine::Transform* spin = bulletRootTransform.Get())

@@ -1,9 +1,10 @@
 #pragma once
 // Bullet: a pooled projectile of the squad. A shooter takes it from a pool, sets its damage and type,
-// and fires it: it grows in, flies straight ahead along its own +z for the fire range read at launch
-// (PlayerStats::BaseRange), and deactivates itself, which gives it back to its pool. Bullets do not
-// look at what they hit: a target that finds a Bullet on a body entering its trigger reads Damage()
-// and deactivates the bullet.
+// and fires it: it grows in, flies straight ahead for the fire range read at launch
+// (PlayerStats::BaseRange), and deactivates itself, which gives it back to its pool. Each step is its
+// forward expressed in its own axes, so a bullet yawed by a flies at 2a (an unturned one along world
+// +z, as every soldier's bullet is). Bullets do not look at what they hit: a target that finds a
+// Bullet on a body entering its trigger reads Damage() and deactivates the bullet.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/flow/RoutineHandle.h"

@@ -56,7 +56,11 @@ void SoldierManager::Start() {
     soldiers.reserve(soldierPositions.size());
     scratch.reserve(soldierPositions.size());
     if (soldierCount) {
-        for (int i = 0;; ++i) {
+        // The level comes from the preference store, where anything can be written: one soldier more
+        // than the slots hold already sets the full-slots rule, and every later one would only be put
+        // back in its pool, so the walk stops there rather than at a stored 2147483647.
+        const int enough = static_cast<int>(soldierPositions.size()) + 1;
+        for (int i = 0; i < enough; ++i) {
             soldierCount->LoadValues();
             if (i >= soldierCount->currentLevel) break;
             SpawnInitialSoldier(StartingEvolveLevel());
@@ -99,15 +103,16 @@ void SoldierManager::Place(Soldier& soldier, engine::Transform& slot) {
 void SoldierManager::AddSoldier(Soldier& soldier) {
     const engine::Handle<Soldier> handle(soldier);
     if (std::find(soldiers.begin(), soldiers.end(), handle) != soldiers.end()) return;
-    // Once full, a soldier is never parented first: left in a freed slot it would hold that slot with
-    // an inactive pooled object, and ride along with the squad when the pool hands it out again.
-    if (!soldierPositionsIsFull) {
-        if (engine::Transform* slot = FreeSlot())
-            Place(soldier, *slot);
-        else
-            soldierPositionsIsFull = true;
-    }
+    // Placed first, even once the rule is set: a soldier put back after taking a freed slot keeps that
+    // slot occupied for the rest of the level. The rule admits no one anyway, and every spawner that
+    // takes the soldier out of its pool again parents it somewhere of its own.
+    if (engine::Transform* slot = FreeSlot())
+        Place(soldier, *slot);
+    else
+        soldierPositionsIsFull = true;
     if (soldierPositionsIsFull) {
+        // It never joined: no purchase effect or sound from it while it waits in its pool.
+        engine::Tween::Kill(soldier.GetTransform());
         soldier.GetGameObject().SetActive(false);
         return;
     }

@@ -5,7 +5,8 @@
 // the last soldier leaves the squad. Slots are not re-packed when a soldier dies.
 //
 // The full-slots rule: once a soldier has found no free slot, every later soldier of the level is put
-// back in its pool, even if a slot has been freed since.
+// back in its pool, even if a slot has been freed since; one that took a freed slot before being put
+// back keeps that slot occupied.
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/StateRegistry.h"
@@ -36,7 +37,8 @@ public:
 
 public:
     /// Places the soldier in the next free slot and makes it a member; puts it back in its pool
-    /// instead when the slots are (or have been) full. A member added again is left as it is.
+    /// instead when the slots are (or have been) full, parented to the freed slot it took, if any. A
+    /// member added again is left as it is.
     void AddSoldier(Soldier& soldier);
     /// Takes a member out of the squad (unparented where it stands); the last one out wins the level.
     /// Does nothing for a soldier that is not a member.

@@ -6,6 +6,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
+#include <system_error>
 
 namespace game {
 
@@ -21,10 +23,49 @@ std::vector<engine::Collider*>& QueryBuffer(int maxColliders) {
 // All the sphere's hits, however many: the two object queries have no cap of their own.
 constexpr int UnboundedHits = 256;
 
-std::string Fixed(double value, int digits) {
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, digits);
-    return std::string(text, result.ptr);
+// Past the 45th decimal no float's shortest text has a digit (the smallest, 1e-45, ends there).
+constexpr int MaxDecimals = 45;
+
+// `value` with `digits` decimals, rounded the way a player reads the number: from its shortest decimal
+// text (the one that reads back as the same float), halves away from zero. Rounding the binary value
+// instead would show 12.25 as "12.2" (an exact tie, to even) and 0.35 as "0.3" (a hair below in
+// binary), though the game only ever meant 12.25 and 0.35.
+std::string RoundedText(float value, int digits) {
+    // The longest shortest text is 48 characters: "-0.", then 45 decimals.
+    char shortest[64];
+    const auto [end, error] =
+        std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::fixed);
+    if (error != std::errc()) return "?";
+    std::string_view text(shortest, static_cast<size_t>(end - shortest));
+    if (!std::isfinite(value)) return std::string(text);
+
+    const bool negative = text.front() == '-';
+    if (negative) text.remove_prefix(1);
+    const size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const size_t wanted = static_cast<size_t>(digits);
+    const size_t kept = std::min(fraction.size(), wanted);
+
+    std::string out;
+    out.reserve(1 + 1 + whole.size() + 1 + wanted);
+    out.append(whole);
+    if (wanted > 0) out.push_back('.');
+    out.append(fraction.substr(0, kept));
+    out.append(wanted - kept, '0');
+    if (fraction.size() > wanted && fraction[wanted] >= '5') {
+        bool carry = true;
+        for (size_t i = out.size(); carry && i-- > 0;) {
+            if (out[i] == '.') continue;
+            carry = out[i] == '9';
+            out[i] = carry ? '0' : static_cast<char>(out[i] + 1);
+        }
+        if (carry) out.insert(out.begin(), '1');
+    }
+    // A value that rounds to nothing reads "0.0", not "-0.0".
+    if (negative && out.find_first_not_of("0.") != std::string::npos) out.insert(out.begin(), '-');
+    return out;
 }
 
 } // namespace
@@ -65,7 +106,7 @@ glm::vec3 Calc::CurveMoveTowords(const glm::vec3& a, const glm::vec3& b, const g
 
 std::string Calc::LimitedFloatWithDot(float value, int digit, bool removeDigitsWhenInt) {
     // to_chars never writes a locale's comma, so the text already has the point the display needs.
-    const std::string withDigits = Fixed(value, std::max(0, digit));
+    const std::string withDigits = RoundedText(value, std::clamp(digit, 0, MaxDecimals));
     const double hundredths = std::trunc(static_cast<double>(value) * 100.0) / 100.0;
     // A large sum reads 12000000, never 1.2e+07.
     if (removeDigitsWhenInt && hundredths == std::trunc(hundredths))

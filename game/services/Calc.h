@@ -43,9 +43,11 @@ public:
     [[nodiscard]] static glm::vec3 CurveMoveTowords(const glm::vec3& a, const glm::vec3& b,
                                                     const glm::vec3& c, float t);
 
-    /// Money text: `value` with `digit` decimals and a point whatever the locale; a value whose
-    /// truncation to hundredths is whole is shown without decimals when removeDigitsWhenInt is set
-    /// (350 -> "350", 12.5 -> "12.5", 3.004 -> "3", 2.96 -> "3.0" for digit 1).
+    /// Money text: `value` with `digit` decimals (taken within 0..45) and a point whatever the locale;
+    /// a value whose truncation to hundredths is whole is shown without decimals when
+    /// removeDigitsWhenInt is set (350 -> "350", 12.5 -> "12.5", 3.004 -> "3", 2.96 -> "3.0" for
+    /// digit 1). Rounds the number as its shortest decimal text reads, halves away from zero
+    /// (12.25 -> "12.3", 0.35 -> "0.4", -12.25 -> "-12.3"); a value that rounds to zero has no minus.
     [[nodiscard]] static std::string LimitedFloatWithDot(float value, int digit, bool removeDigitsWhenInt);
     /// `value` rounded to `digit` decimals, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).
     [[nodiscard]] static float LimitDigits(float value, int digit);

@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <limits>
+
 using namespace engine;
 using game::PoolName;
 
@@ -186,4 +189,10 @@ TEST(CurrencyMovementHandler, AnimatesOnlyIdleCoinsAndQueuesThemAgain) {
     EXPECT_EQ(coins->IdleCoins(), 0);
     f.tw.Advance(0.7f);
     EXPECT_EQ(coins->IdleCoins(), 4);
+
+    // A huge amount costs what the idle coins cost, not one turn per coin asked for (seconds of work).
+    const auto start = std::chrono::steady_clock::now();
+    coins->AddCoins({10, 10, 0}, std::numeric_limits<int>::max());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_EQ(coins->IdleCoins(), 0);
 }

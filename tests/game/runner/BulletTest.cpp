@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
+
 using namespace engine;
 using game::Bullet;
 using game::PoolName;
@@ -53,6 +57,34 @@ TEST(Bullet, FliesHalfBulletSpeedForTheRangeThenGoesBackToItsPool) {
     EXPECT_EQ(f.pools->OutCount(PoolName::CommonBullet), 0u);
     EXPECT_EQ(b->Damage(), 4.0f);
 }
+
+struct HeadingCase {
+    float yaw;     // the bullet's own rotation about y, degrees
+    float heading; // the direction it flies, degrees from world +z towards +x
+};
+
+class BulletHeading : public testing::TestWithParam<HeadingCase> {};
+
+// The step is the bullet's forward expressed in its own axes, so it is turned by the bullet's rotation
+// once more: a bullet yawed by a flies at 2a (an unturned bullet flies along world +z).
+TEST_P(BulletHeading, MovesAlongItsForwardInItsOwnAxes) {
+    const HeadingCase c = GetParam();
+    squadtest::Squad f;
+    GameObject* go = f.pools->GetFromPool(PoolName::CommonBullet, glm::vec3(0.0f),
+                                          EulerToQuat(glm::vec3(0.0f, c.yaw, 0.0f)), 0);
+    Bullet* b = go->GetComponent<Bullet>();
+    b->FireBullet(0);
+    f.tw.Advance(0.5f);
+    ASSERT_TRUE(b->IsFlying());
+    const glm::vec3 moved = b->GetTransform().Position();
+    EXPECT_NEAR(moved.y, 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::degrees(std::atan2(moved.x, moved.z)), c.heading, 0.01f);
+    EXPECT_NEAR(glm::length(moved), 2.5f, 0.1f); // still half BulletSpeed
+}
+
+INSTANTIATE_TEST_SUITE_P(Yaws, BulletHeading,
+                         testing::Values(HeadingCase{0.0f, 0.0f}, HeadingCase{1.0f, 2.0f},
+                                         HeadingCase{359.0f, -2.0f}, HeadingCase{20.0f, 40.0f}));
 
 TEST(Bullet, RangeRaisedInFlightDoesNotLengthenIt) {
     squadtest::Squad f;
@@ -145,11 +177,27 @@ INSTANTIATE_TEST_SUITE_P(Table, BulletLook,
                                          LookCase{3, PoolName::EpicBullet, 0, "E3M0", 0, false},
                                          LookCase{5, PoolName::CommonBullet, 0, "E3M0", 0, false}));
 
-TEST(Bullet, AnEraWithoutModelsShowsTheLastEraAndSaysWhatToAdd) {
+TEST(Bullet, AnEraWithoutModelsShowsTheLastEraAndSaysWhatToAddOncePerEra) {
     squadtest::Squad f;
     Prefs::SetInt("_YEAR", 6);
     Bullet* b = Take(f);
     b->SetModel(0);
     EXPECT_EQ(Shown(*b), "E3M0");
-    EXPECT_TRUE(f.tw.Logs().Contains("no models for era 6"));
+    EXPECT_EQ(f.tw.Logs().Count(LogLevel::Warning, "no models for era 6"), 1);
+
+    // Every spawn asks again; the log says it once.
+    for (int i = 0; i < 3; ++i) {
+        b->FireBullet(i);
+        Take(f)->SetModel(0);
+    }
+    game::Soldier* soldier = f.Spawn(2);
+    EXPECT_EQ(f.tw.Logs().Count(LogLevel::Warning, "Bullet 'TestBullet': no models for era 6"), 1);
+    EXPECT_EQ(f.tw.Logs().Count(LogLevel::Warning, "Soldier 'TestSoldier': no models for era 6"), 1);
+    soldier->SetEvolveValue(1);
+    EXPECT_EQ(f.tw.Logs().Count(LogLevel::Warning, "no models for era 6"), 2);
+
+    Prefs::SetInt("_YEAR", 7);
+    b->SetModel(0);
+    b->SetModel(1);
+    EXPECT_EQ(f.tw.Logs().Count(LogLevel::Warning, "no models for era 7"), 1);
 }

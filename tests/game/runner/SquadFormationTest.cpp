@@ -43,13 +43,49 @@ TEST(SquadFormation, ExtraSoldiersGoBackToThePoolAndTheRuleStaysForTheLevel) {
     f.Member(1)->Die();
     EXPECT_EQ(f.Slot(1).ChildCount(), 0u);                       // freed
     EXPECT_EQ(f.Member(1)->GetTransform().Parent(), &f.Slot(2)); // the others do not move up
+    f.tw.Advance(0.5f);
+    const size_t effects = f.pools->OutCount(game::PoolName::SoldierPurchaseFX);
 
+    // Once full, a later soldier still takes the freed slot, is put back, and holds the slot.
     Soldier* late = f.Spawn(0);
     f.squad->AddSoldier(*late);
     EXPECT_FALSE(late->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(late->CanTakeDamage());
     EXPECT_EQ(f.squad->GetActiveSoldierCount(), 2);
-    EXPECT_EQ(f.Slot(1).ChildCount(), 0u); // not held by a pooled soldier
+    EXPECT_EQ(late->GetTransform().Parent(), &f.Slot(1));
+    EXPECT_EQ(f.Slot(1).ChildCount(), 1u);
+    // It never joined: no purchase effect for it.
+    f.tw.Advance(0.5f);
+    EXPECT_EQ(f.pools->OutCount(game::PoolName::SoldierPurchaseFX), effects);
+
+    // Bought later in the level, a soldier finds no free slot and is put back where it stands.
+    Prefs::SetInt("SoldierCountUpgradelevel", 5);
+    f.bus->RaiseEvent(GameEvent::SoldierCountUpgradePurchased);
+    EXPECT_EQ(f.squad->GetActiveSoldierCount(), 2);
+    EXPECT_EQ(f.Slot(1).ChildCount(), 1u);
 }
+
+struct StoredCountCase {
+    int storedLevel;
+    int members;
+    bool full;
+};
+
+class StoredSoldierCount : public testing::TestWithParam<StoredCountCase> {};
+
+// The count comes from the preference store (or --pref-int); a damaged or hand-written value must not
+// spawn one soldier per level in the first frame.
+TEST_P(StoredSoldierCount, FillsAtMostTheSlotsInTheFirstFrame) {
+    const StoredCountCase c = GetParam();
+    squadtest::Squad f(4, c.storedLevel);
+    EXPECT_EQ(f.squad->GetActiveSoldierCount(), c.members);
+    EXPECT_EQ(f.squad->SoldierPositionsIsFull(), c.full);
+    EXPECT_EQ(f.pools->OutCount(game::PoolName::CommonSoldier), static_cast<size_t>(c.members));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StoredSoldierCount,
+                         testing::Values(StoredCountCase{4, 4, false}, StoredCountCase{5, 4, true},
+                                         StoredCountCase{2147483647, 4, true}));
 
 TEST(SquadFormation, PurchasesEvolveTheStandingSoldiersAndAddOne) {
     squadtest::Squad f(5, 2, 1);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace engine;
@@ -27,6 +28,11 @@ struct MoneyCase {
     const char* text;
 };
 
+void PrintTo(const MoneyCase& c, std::ostream* os) {
+    *os << c.value << " to " << c.digit << " digits" << (c.removeDigits ? ", whole without" : "") << " -> "
+        << c.text;
+}
+
 class LimitedFloatWithDot : public testing::TestWithParam<MoneyCase> {};
 
 TEST_P(LimitedFloatWithDot, FormatsWithAPointAndDropsDecimalsOfWholeHundredths) {
@@ -39,7 +45,29 @@ INSTANTIATE_TEST_SUITE_P(Table, LimitedFloatWithDot,
                                          MoneyCase{3.004f, 1, true, "3"}, MoneyCase{2.96f, 1, true, "3.0"},
                                          MoneyCase{350.0f, 1, false, "350.0"}, MoneyCase{0.0f, 1, true, "0"},
                                          MoneyCase{-4.25f, 2, true, "-4.25"},
-                                         MoneyCase{12000000.0f, 1, true, "12000000"}));
+                                         MoneyCase{12000000.0f, 1, true, "12000000"},
+                                         MoneyCase{1.5f, -2, false, "2"}));
+
+// The player reads the number as written in decimal: a half rounds away from zero whether or not
+// binary holds it exactly (12.25 is exact, 0.35 and 1.005 are a hair below).
+INSTANTIATE_TEST_SUITE_P(
+    Halves, LimitedFloatWithDot,
+    testing::Values(MoneyCase{12.25f, 1, false, "12.3"}, MoneyCase{0.25f, 1, false, "0.3"},
+                    MoneyCase{0.15f, 1, false, "0.2"}, MoneyCase{0.35f, 1, false, "0.4"},
+                    MoneyCase{1.005f, 2, false, "1.01"}, MoneyCase{2.5f, 0, false, "3"},
+                    MoneyCase{-12.25f, 1, false, "-12.3"}, MoneyCase{12.24f, 1, false, "12.2"},
+                    MoneyCase{9.96f, 1, false, "10.0"}, MoneyCase{999.95f, 1, true, "1000.0"},
+                    MoneyCase{-0.04f, 1, false, "0.0"}, MoneyCase{0.05f, 0, false, "0"}));
+
+TEST(Calc, LimitedFloatWithDotWritesTextsLongerThanItsOldBuffer) {
+    // 39 integer digits, a point and 30 decimals: 71 characters.
+    const std::string text = Calc::LimitedFloatWithDot(-3.4028235e38f, 30, false);
+    EXPECT_EQ(text, "-340282346638528859811704183484516925440." + std::string(30, '0'));
+    // No float has a digit past the 45th decimal of its shortest text; more decimals are not padded.
+    EXPECT_EQ(Calc::LimitedFloatWithDot(0.5f, 1000, false),
+              "0." + std::string(1, '5') + std::string(44, '0'));
+    EXPECT_EQ(Calc::LimitedFloatWithDot(1e-45f, 45, false), "0." + std::string(44, '0') + "1");
+}
 
 TEST(Calc, LimitDigitsRoundsHalvesToEven) {
     EXPECT_EQ(Calc::LimitDigits(2.5f, 0), 2.0f);
