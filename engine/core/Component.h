@@ -9,6 +9,8 @@
 //   Update / LateUpdate / FixedUpdate   while enabled and active in the hierarchy, after Start.
 //   OnDisable  when it is disabled, when it or any parent is deactivated, or before destruction.
 //   OnDestroy  once, when the component or its object is destroyed (only if it was awoken).
+//   OnParentChanged   after its object or an ancestor got a new parent, while it is enabled and
+//              active in the hierarchy (after any OnEnable or OnDisable the move caused).
 //
 // Update, LateUpdate and FixedUpdate cost nothing for components that do not override them: the base
 // versions take the component off that list on their first call. So never call Component::Update()
@@ -68,6 +70,7 @@ protected:
     virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    virtual void OnParentChanged() {}
 
 private:
     friend class World;

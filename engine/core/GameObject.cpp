@@ -59,6 +59,15 @@ void GameObject::SetActive(bool value) {
     RefreshActiveInHierarchy();
 }
 
+void GameObject::RefreshDestroying() {
+    const Transform* parent = transform->Parent();
+    const bool value = destroyAsked || (parent && parent->GetGameObject().destroying);
+    if (value == destroying) return;
+    destroying = value;
+    for (Transform* child : transform->children)
+        child->GetGameObject().RefreshDestroying();
+}
+
 void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform->Parent();
     const bool shouldBe = activeSelf && !destroying && (!parent || parent->GetGameObject().activeInHierarchy);

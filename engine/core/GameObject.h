@@ -104,6 +104,8 @@ private:
     GameObject(Scene& scene, std::string_view name);
     void Attach(std::unique_ptr<Component> component);
     void RefreshActiveInHierarchy();
+    /// Going when destroyed itself or when its parent is going; called after a parent change.
+    void RefreshDestroying();
 
     Scene* scene;
     Transform* transform = nullptr;
@@ -112,7 +114,8 @@ private:
     int layer = 0;
     bool activeSelf = true;
     bool activeInHierarchy = false;
-    bool destroying = false;
+    bool destroying = false;   // this object or an ancestor is to be destroyed
+    bool destroyAsked = false; // this object itself is to be destroyed
     size_t sceneSlot = 0;
 };
 

@@ -219,6 +219,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         parent->children.push_back(this);
     else
         go.scene->AddRoot(go);
+    go.RefreshDestroying();
 
     if (worldPositionStays) {
         if (parent) {
@@ -236,6 +237,7 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     dirty = false;
     MarkDirty();
     go.RefreshActiveInHierarchy();
+    go.GetWorld().ParentChanged(*this);
     return true;
 }
 

@@ -24,6 +24,8 @@ World::World() : random(1) {
         l.items.reserve(1024);
     pendingStarts.reserve(256);
     destroyQueue.reserve(256);
+    childScratch.reserve(256);
+    liveScratch.reserve(256);
 }
 
 World::~World() {
@@ -228,11 +230,7 @@ void World::Activate(GameObject& go) {
         Component& comp = *go.components[i];
         if (!comp.destroying) AwakeAndEnable(comp);
     }
-    auto& children = go.transform->children;
-    for (size_t i = 0; i < children.size(); ++i) {
-        if (!go.activeInHierarchy) return;
-        children[i]->GetGameObject().RefreshActiveInHierarchy();
-    }
+    RefreshChildren(go, true);
 }
 
 void World::Deactivate(GameObject& go) {
@@ -243,11 +241,42 @@ void World::Deactivate(GameObject& go) {
         Component& comp = *go.components[i];
         if (comp.live) DisableComponent(comp);
     }
-    auto& children = go.transform->children;
-    for (size_t i = 0; i < children.size(); ++i) {
-        if (go.activeInHierarchy) return;
-        children[i]->GetGameObject().RefreshActiveInHierarchy();
+    RefreshChildren(go, false);
+}
+
+void World::RefreshChildren(GameObject& go, bool active) {
+    // A child's callback may move itself or a sibling out of (or into) the list: walking the live list
+    // would skip the next sibling, which would then stay on under an object that is off. Children
+    // moved in were refreshed by the move; one moved out refreshes as a no-op.
+    const size_t begin = childScratch.size();
+    for (Transform* child : go.transform->children)
+        childScratch.emplace_back(child);
+    const size_t end = childScratch.size();
+    for (size_t i = begin; i < end; ++i) {
+        if (go.activeInHierarchy != active) break; // a callback switched the object back
+        if (Transform* child = childScratch[i].Get()) child->GetGameObject().RefreshActiveInHierarchy();
     }
+    childScratch.resize(begin);
+}
+
+void World::ParentChanged(Transform& moved) {
+    // Only enabled components hear it, and an object that is off has none.
+    if (!moved.GetGameObject().activeInHierarchy) return;
+    const size_t begin = liveScratch.size();
+    CollectLive(moved.GetGameObject());
+    const size_t end = liveScratch.size();
+    for (size_t i = begin; i < end; ++i) {
+        Component* comp = liveScratch[i].Get();
+        if (comp && comp->live) comp->OnParentChanged();
+    }
+    liveScratch.resize(begin);
+}
+
+void World::CollectLive(GameObject& go) {
+    for (const auto& comp : go.components)
+        if (comp->live && comp.get() != go.transform) liveScratch.emplace_back(comp.get());
+    for (Transform* child : go.transform->children)
+        CollectLive(child->GetGameObject());
 }
 
 void World::AwakeAndEnable(Component& comp) {
@@ -311,9 +340,15 @@ thread_local std::vector<GameObject*> walkScratch;
 } // namespace
 
 void World::Destroy(GameObject& go) {
-    if (go.destroying) return;
+    // One going with its parent is asked for still: moved away from that parent, it must go on its own.
+    if (go.destroyAsked) return;
     destroyQueue.push_back(Handle<GameObject>(go));
+    MarkDestroying(go);
+}
+
+void World::MarkDestroying(GameObject& go) {
     // The whole subtree reads as going from now on.
+    go.destroyAsked = true;
     walkScratch.clear();
     walkScratch.push_back(&go);
     while (!walkScratch.empty()) {
@@ -337,7 +372,6 @@ void World::Destroy(Component& comp) {
 }
 
 void World::DestroyImmediate(GameObject& go) {
-    go.destroying = true;
     DestroyNow(go);
 }
 
@@ -365,15 +399,22 @@ void World::CallOnDestroy(GameObject& go) {
             comp.OnDestroy();
         }
     }
-    for (size_t i = 0; i < go.transform->children.size(); ++i)
-        CallOnDestroy(go.transform->children[i]->GetGameObject());
+    // As in RefreshChildren; a child moved away by a callback is no longer going.
+    const size_t begin = childScratch.size();
+    for (Transform* child : go.transform->children)
+        childScratch.emplace_back(child);
+    const size_t end = childScratch.size();
+    for (size_t i = begin; i < end; ++i)
+        if (Transform* child = childScratch[i].Get(); child && child->parent == go.transform)
+            CallOnDestroy(child->GetGameObject());
+    childScratch.resize(begin);
 }
 
 void World::DestroyNow(GameObject& go) {
     World* previous = current;
     current = this;
     Handle<GameObject> self(go);
-    go.destroying = true;
+    MarkDestroying(go);
     if (go.activeInHierarchy) Deactivate(go);
     if (!self) return;
     CallOnDestroy(go);
@@ -452,6 +493,10 @@ void World::LoadScene(std::string_view name, LoadSceneMode mode) {
 }
 
 void World::FlushSceneLoads() {
+    // A load asked for while one runs (from an Awake of the scene being built, or an OnDestroy of the
+    // scenes going) waits for it: a whole load now would free the scene under its builder.
+    if (loadingScenes) return;
+    loadingScenes = true;
     while (!pendingLoads.empty()) {
         PendingLoad load = std::move(pendingLoads.front());
         pendingLoads.erase(pendingLoads.begin());
@@ -463,6 +508,7 @@ void World::FlushSceneLoads() {
         if (load.mode == LoadSceneMode::Single) UnloadAllScenes();
         BuildScene(load.name, load.mode);
     }
+    loadingScenes = false;
 }
 
 void World::ReportUnknownScene(const std::string& name) {

@@ -86,7 +86,8 @@ public:
     [[nodiscard]] Scene* ActiveScene() const { return activeScene; }
     void SetActiveScene(Scene& scene) { activeScene = &scene; }
     [[nodiscard]] const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes; }
-    /// Asks for a scene by name; it loads at the end of the frame (at once outside a frame).
+    /// Asks for a scene by name; it loads at the end of the frame (at once outside a frame). One asked
+    /// for while scenes are loading (from an Awake of the scene being built, say) loads right after.
     /// Single replaces every loaded scene; Additive adds it. An unknown name is logged and loads
     /// nothing; a Single load of it keeps the loaded scenes when the builder came with an existence
     /// check (without one the loaded scenes are already gone when the builder says no).
@@ -165,6 +166,10 @@ private:
     // Lifecycle, used by GameObject and Component.
     void Activate(GameObject& go);
     void Deactivate(GameObject& go);
+    void RefreshChildren(GameObject& go, bool active);
+    void ParentChanged(Transform& moved);
+    void CollectLive(GameObject& go);
+    static void MarkDestroying(GameObject& go);
     void AwakeAndEnable(Component& c);
     void EnableComponent(Component& c);
     void List(Component& c); // into every loop it may use; only started components are listed
@@ -209,6 +214,7 @@ private:
         LoadSceneMode mode;
     };
     std::vector<PendingLoad> pendingLoads;
+    bool loadingScenes = false;
 
     LoopList loops[LoopCount];
     std::vector<Component*> pendingStarts;
@@ -217,6 +223,10 @@ private:
     std::vector<Handle<GameObject>> destroyScratch;
     std::vector<Handle<Component>> componentDestroyScratch;
     bool flushingDestroys = false;
+    // Stable copies of child and component lists walked while callbacks may change them. Nested walks
+    // stack their copies after the running one's and take them off again.
+    std::vector<Handle<Transform>> childScratch;
+    std::vector<Handle<Component>> liveScratch;
     std::vector<Hook> hooks[static_cast<int>(FramePhase::Count)];
     std::vector<AddedHook> hooksAdded; // added while hooks ran; join their lists when the walk ends
     HookId nextHookId = 0;

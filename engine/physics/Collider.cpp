@@ -13,12 +13,22 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    // A body enabled earlier in the same activation may have taken this collider in already.
-    if (slot < 0) GetWorld().Service<PhysicsWorld>().Add(*this);
+    // A body enabled earlier in the same activation may have taken this collider in already, before a
+    // callback between the two moved it.
+    PhysicsWorld& physics = GetWorld().Service<PhysicsWorld>();
+    if (slot < 0)
+        physics.Add(*this);
+    else
+        physics.Reattach(*this);
 }
 
 void Collider::OnDisable() {
     if (PhysicsWorld* physics = GetWorld().FindService<PhysicsWorld>()) physics->Remove(*this);
+}
+
+void Collider::OnParentChanged() {
+    if (slot < 0) return;
+    if (PhysicsWorld* physics = GetWorld().FindService<PhysicsWorld>()) physics->Reattach(*this);
 }
 
 void Collider::Refresh() {

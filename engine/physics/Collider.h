@@ -2,8 +2,9 @@
 // Collider: a shape on an object, posed and scaled by the object's transform. Enabling it (or
 // activating its object) adds it to the physics world; disabling, deactivating or destroying takes
 // it out at once. A collider belongs to the nearest Rigidbody on its object or above it (the attached
-// body); without one it is static: it may still be moved through its transform, but pairs of two
-// colliders without a body never report.
+// body), looked up again whenever its object or an ancestor changes parent; without one it is static:
+// it may still be moved through its transform, but pairs of two colliders without a body never report.
+// A static collider added or moved wakes the sleeping bodies it comes to or leaves.
 //
 // Changing a field after the collider is enabled takes effect through Refresh() (the setters call it).
 #include "engine/core/Component.h"
@@ -44,6 +45,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
     /// Makes a new shape from the fields, unscaled (the world applies the object's scale). Owned by
     /// the caller.
     [[nodiscard]] virtual btCollisionShape* CreateShape() const = 0;

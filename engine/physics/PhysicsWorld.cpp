@@ -42,6 +42,19 @@ struct PairFilter final : btOverlapFilterCallback {
     }
 };
 
+// Bullet skips pairs of two sleeping objects, and static shapes sleep: a sleeping body would not see
+// a static shape that came to it (or left it) until something else woke it.
+struct WakeSleepers final : btBroadphaseAabbCallback {
+    int group = 0;
+    int mask = 0;
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!(proxy->m_collisionFilterGroup & mask) || !(group & proxy->m_collisionFilterMask)) return true;
+        auto* body = btRigidBody::upcast(static_cast<btCollisionObject*>(proxy->m_clientObject));
+        if (body && !body->isStaticOrKinematicObject() && !body->isActive()) body->activate();
+        return true;
+    }
+};
+
 } // namespace
 
 struct PhysicsWorld::Impl {
@@ -130,6 +143,13 @@ struct PhysicsWorld::Impl {
         else
             dynamics.addCollisionObject(s.object3d, group, mask);
     }
+    // Wakes the sleeping bodies whose bounds meet [min, max] and that pair with this shape's layer.
+    void WakeSleepersIn(const btBroadphaseProxy& shape, const btVector3& min, const btVector3& max) {
+        WakeSleepers wake;
+        wake.group = shape.m_collisionFilterGroup;
+        wake.mask = shape.m_collisionFilterMask;
+        broadphase.aabbTest(min, max, wake);
+    }
     void RemoveFromWorld(Slot& s) {
         if (s.primary)
             dynamics.removeRigidBody(static_cast<btRigidBody*>(s.object3d));
@@ -146,7 +166,12 @@ struct PhysicsWorld::Impl {
         const glm::vec3 scale = t.LossyScale();
         if (adding || scale != s.scale) {
             s.scale = scale;
-            c.shape->setLocalScaling(ToBt(c.ShapeScaling(scale)));
+            // Bullet rescales a shape by dividing by its old scaling, so a zero scale (a body shrunk
+            // away by a tween) would break the shape for good: the scaling stays just off zero.
+            glm::vec3 scaling = c.ShapeScaling(scale);
+            for (int k = 0; k < 3; ++k)
+                if (std::abs(scaling[k]) < 1e-4f) scaling[k] = std::copysign(1e-4f, scaling[k]);
+            c.shape->setLocalScaling(ToBt(scaling));
         }
         s.offset = c.center * scale;
         const btTransform pose(ToBt(rotation), ToBt(position + rotation * s.offset));
@@ -156,7 +181,15 @@ struct PhysicsWorld::Impl {
             body->setInterpolationWorldTransform(pose);
             body->activate();
         }
-        if (!adding && (s.isStatic || !inStep)) dynamics.updateSingleAabb(s.object3d);
+        if (!adding && s.isStatic) {
+            const btBroadphaseProxy& proxy = *s.object3d->getBroadphaseHandle();
+            const btVector3 oldMin = proxy.m_aabbMin, oldMax = proxy.m_aabbMax;
+            dynamics.updateSingleAabb(s.object3d);
+            WakeSleepersIn(proxy, oldMin, oldMax);
+            WakeSleepersIn(proxy, proxy.m_aabbMin, proxy.m_aabbMax);
+        } else if (!adding && !inStep) {
+            dynamics.updateSingleAabb(s.object3d);
+        }
         s.stamp = t.ChangeStamp();
     }
 };
@@ -275,11 +308,8 @@ void PhysicsWorld::Add(Collider& c) {
     c.slot = index;
     if (!c.shape) c.shape = c.CreateShape();
 
-    // The nearest body above that is in the world; one that has not registered yet rebinds us later.
-    Rigidbody* rb = nullptr;
-    for (Transform* t = s.transform; t && !rb; t = t->Parent())
-        if (Rigidbody* found = t->GetGameObject().GetComponent<Rigidbody>(); found && found->registered)
-            rb = found;
+    // One that has not registered yet rebinds us when it does.
+    Rigidbody* rb = NearestBody(*s.transform);
     c.attached = rb;
 
     s.primary = rb && rb->primarySlot < 0 && &rb->GetGameObject() == s.object;
@@ -318,6 +348,23 @@ void PhysicsWorld::Add(Collider& c) {
     }
     m.AddToWorld(s, matrix);
     if (s.primary && !s.dynamic) rb->body->forceActivationState(DISABLE_DEACTIVATION);
+    if (s.isStatic) {
+        const btBroadphaseProxy& proxy = *s.object3d->getBroadphaseHandle();
+        m.WakeSleepersIn(proxy, proxy.m_aabbMin, proxy.m_aabbMax);
+    }
+}
+
+Rigidbody* PhysicsWorld::NearestBody(Transform& from) {
+    for (Transform* t = &from; t; t = t->Parent())
+        if (Rigidbody* found = t->GetGameObject().GetComponent<Rigidbody>(); found && found->registered)
+            return found;
+    return nullptr;
+}
+
+void PhysicsWorld::Reattach(Collider& c) {
+    if (c.slot < 0 || NearestBody(c.GetTransform()) == c.attached) return;
+    Remove(c);
+    Add(c);
 }
 
 void PhysicsWorld::Remove(Collider& c) {

@@ -109,6 +109,10 @@ private:
     void RemoveBody(Rigidbody& body);
     /// Puts every collider attached to (or under) this body back in, re-resolving attachment.
     void Rebind(Rigidbody& body);
+    /// Puts the collider back in when the nearest body above it is no longer the one it belongs to.
+    void Reattach(Collider& collider);
+    /// The nearest body on or above this object that is in the world, or null.
+    [[nodiscard]] static Rigidbody* NearestBody(Transform& from);
     void RefreshBody(Rigidbody& body);
 
     World& world;

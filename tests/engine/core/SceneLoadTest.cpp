@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -121,3 +123,65 @@ TEST_F(SceneLoad, AnUnknownNameIsReportedAndKeepsTheLoadedScenes) {
         EXPECT_EQ(loaded.size(), 1u);
     }
 }
+
+namespace {
+
+// Asks for another scene from Awake, while its own scene is still being built.
+struct LoadsInAwake : Component {
+    static inline std::string next;
+    void Awake() override {
+        if (!next.empty()) GetWorld().LoadScene(std::exchange(next, {}), LoadSceneMode::Single);
+    }
+};
+
+struct AwakeLoadCase {
+    const char* name;
+    bool inFrame; // asked for from a component's Update rather than between frames
+    friend void PrintTo(const AwakeLoadCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LoadAskedWhileLoading : public ::testing::TestWithParam<AwakeLoadCase> {};
+
+} // namespace
+
+TEST_P(LoadAskedWhileLoading, WaitsUntilTheSceneBeingBuiltIsDone) {
+    test::TestWorld tw;
+    World& world = tw.GetWorld();
+    std::vector<std::string> built;
+    world.SetSceneBuilder([&](std::string_view name, Scene& scene) {
+        GameObject& root = scene.CreateObject(std::string(name) + "Root");
+        root.AddComponent<LoadsInAwake>();
+        // The builder goes on after Awake ran: the scene must still be there.
+        scene.CreateObject("Tail", &root.GetTransform());
+        built.push_back(scene.GetName() + ":" + std::to_string(scene.ObjectCount()));
+        return true;
+    });
+    std::vector<std::string> loaded;
+    SignalConnection connection =
+        world.SceneLoaded().Connect([&](Scene& scene, LoadSceneMode) { loaded.push_back(scene.GetName()); });
+
+    LoadsInAwake::next = "Second";
+    if (GetParam().inFrame) {
+        struct LoadsFirst : Component {
+            void Update() override {
+                GetWorld().LoadScene("First");
+                SetEnabled(false);
+            }
+        };
+        tw.Add<LoadsFirst>("Loader");
+        tw.Step();
+    } else {
+        world.LoadScene("First");
+    }
+
+    EXPECT_EQ(built, (std::vector<std::string>{"First:2", "Second:2"}));
+    EXPECT_EQ(loaded, (std::vector<std::string>{"First", "Second"})) << "First finished before Second began";
+    ASSERT_EQ(world.LoadedScenes().size(), 1u);
+    EXPECT_EQ(world.ActiveScene()->GetName(), "Second");
+    EXPECT_NE(world.ActiveScene()->FindRoot("SecondRoot"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoadAskedWhileLoading,
+                         ::testing::Values(AwakeLoadCase{"BetweenFrames", false},
+                                           AwakeLoadCase{"InAFrame", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
