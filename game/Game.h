@@ -5,4 +5,5 @@
 #include "game/finish/Finish.h"
 #include "game/runner/Runner.h"
 #include "game/services/Services.h"
+#include "game/track/Track.h"
 #include "game/ui/Ui.h"

@@ -6,6 +6,7 @@
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
 #include "game/core/EventManager.h"
+#include "game/runner/Player.h"
 #include "game/runner/SoldierAnimator.h"
 #include "game/runner/SoldierManager.h"
 #include "game/services/PoolManager.h"
@@ -114,9 +115,10 @@ void Soldier::OnTriggerEnter(engine::Collider& other) {
     if (body.CompareTag("EnemyBullet") && canTakeDamage) {
         const SoldierManager* squad = SoldierManager::Instance();
         const bool last = !squad || squad->GetActiveSoldierCount() < 2;
-        // The last soldier is never shot down: the squad is pushed back for it instead, and that
-        // push-back is the player's (Player::EnemyBulletHit, which the player's contacts bring).
-        if (!last && !isDead) {
+        // The last soldier is never shot down: the squad is pushed back for it instead.
+        if (last) {
+            if (Player* player = Player::Instance()) player->EnemyBulletHit(other);
+        } else if (!isDead) {
             isDead = true;
             DisableSoldier();
         }

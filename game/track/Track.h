@@ -1,0 +1,16 @@
+#pragma once
+// game/track: the objects along the track: gates with their blocks and debris, the door that opens
+// for the squad, obstacles and pickups.
+#include "game/track/Barrel.h"
+#include "game/track/BlockType.h"
+#include "game/track/Gate.h"
+#include "game/track/GateType.h"
+#include "game/track/GiftBox.h"
+#include "game/track/GiftBoxSkills.h"
+#include "game/track/Money.h"
+#include "game/track/MoneyParticle.h"
+#include "game/track/Obstacle.h"
+#include "game/track/ObstacleHitHandler.h"
+#include "game/track/OpenTheGate.h"
+#include "game/track/PlankFX.h"
+#include "game/track/SpeedObstacle.h"
