@@ -9,6 +9,8 @@ void MainThreadQueue::Post(std::function<void()> work) {
 }
 
 size_t MainThreadQueue::RunPending() {
+    // Work that runs the queue itself finds it running: what it posted waits for the next call.
+    if (draining) return 0;
     {
         std::lock_guard lock(mutex);
         if (pending.empty()) return 0;
@@ -16,9 +18,11 @@ size_t MainThreadQueue::RunPending() {
     }
     // Run outside the lock: work may post more work.
     const size_t count = running.size();
+    draining = true;
     for (auto& work : running)
         work();
     running.clear();
+    draining = false;
     return count;
 }
 

@@ -14,7 +14,8 @@ public:
     /// gone never runs.
     void Post(std::function<void()> work);
     /// Runs, in posting order, what was posted before this call; work posted while it runs waits for
-    /// the next call. Main thread only. Returns how many ran.
+    /// the next call. Main thread only; a call from inside running work does nothing. Returns how many
+    /// ran.
     size_t RunPending();
     /// Work waiting to run. Thread-safe.
     [[nodiscard]] size_t PendingCount() const;
@@ -23,6 +24,7 @@ private:
     mutable std::mutex mutex;
     std::vector<std::function<void()>> pending;
     std::vector<std::function<void()>> running;
+    bool draining = false; // main thread only
 };
 
 } // namespace engine

@@ -103,7 +103,7 @@ public:
         sourceLink.source = nullptr;
         if (ended) return;
         Busy keep(*this);
-        if (LifetimeHolds()) DeliverError(error);
+        if (OwnersHold()) DeliverError(error);
         End();
     }
     void OnCompleted() override {
@@ -136,10 +136,12 @@ protected:
     virtual void DeliverError(const StreamError& error) = 0;
     virtual void DeliverCompleted() = 0;
 
+    /// TakeUntilDisable's owner is no longer active and enabled: the stream completes, unless that
+    /// owner (or another the stream names) has been destroyed, which ends it quietly.
     void StageOwnerLost(int /*stage*/) override {
         if (ended) return;
         Busy keep(*this);
-        if (LifetimeHolds()) DeliverCompleted();
+        if (OwnersExist()) DeliverCompleted();
         End();
     }
     void Detach() override {
@@ -150,6 +152,12 @@ protected:
     }
 
 private:
+    /// Whether the bound owner and every owner an operator names still exist; ends the subscription
+    /// quietly when one is gone. Values and completions leaving a Delay, and completions, pass stages
+    /// whose owner may have gone since: they are checked here, not only where a value enters.
+    bool OwnersExist();
+    /// OwnersExist, and every TakeUntilDisable owner still active and enabled (else it completes).
+    bool OwnersHold();
     void Push(int from, const T& value);
     void CompleteFrom(int from);
     FlowSystem& Flow() {
@@ -223,6 +231,32 @@ template <class T> void PipelineBase<T>::Begin(const SourcePlan& source, World* 
     }
 }
 
+template <class T> bool PipelineBase<T>::OwnersExist() {
+    for (int i = 0; i < count; ++i) {
+        const StageKind kind = stages[i].plan.kind;
+        if ((kind == StageKind::TakeUntilDestroy || kind == StageKind::TakeUntilDisable) &&
+            !stages[i].plan.owner) {
+            End();
+            return false;
+        }
+    }
+    return LifetimeHolds();
+}
+
+template <class T> bool PipelineBase<T>::OwnersHold() {
+    if (!OwnersExist()) return false;
+    for (int i = 0; i < count; ++i) {
+        const Stage<T>& s = stages[i];
+        if (s.plan.kind != StageKind::TakeUntilDisable) continue;
+        const Component* owner = s.plan.owner.Get();
+        if (!owner->IsActiveAndEnabled() || owner->DisableCount() != s.ownerDisables) {
+            StageOwnerLost(i);
+            return false;
+        }
+    }
+    return true;
+}
+
 template <class T> void PipelineBase<T>::Push(int from, const T& value) {
     for (int i = from; i < count; ++i) {
         Stage<T>& s = stages[i];
@@ -277,7 +311,7 @@ template <class T> void PipelineBase<T>::CompleteFrom(int from) {
             return;
         }
     }
-    if (LifetimeHolds()) DeliverCompleted();
+    if (OwnersHold()) DeliverCompleted();
     End();
 }
 
@@ -291,7 +325,7 @@ template <class T> void PipelineBase<T>::Tick() {
         const double now = byTime ? Flow().Now(s.plan.mode) + 1e-6 : static_cast<double>(Flow().Frame());
         while (!s.queue.Empty() && s.queue.FrontDue() <= now) {
             const T value = s.queue.PopFront();
-            if (!LifetimeHolds()) return;
+            if (!OwnersHold()) return;
             Push(i + 1, value);
             if (ended) return;
         }
@@ -311,7 +345,7 @@ template <class T> void PipelineBase<T>::TriggerFired(int stage) {
         s.open = true;
         s.link.Cut();
     } else {
-        if (LifetimeHolds()) DeliverCompleted();
+        if (OwnersHold()) DeliverCompleted();
         End();
     }
 }

@@ -136,20 +136,31 @@ void RoutineRunner::RunPhase(Phase phase) {
         const uint32_t slot = running[i];
         const Record& r = records[slot];
         if (!r.inUse || r.running) continue;
-        const Component* owner = r.owner.Get();
-        if (!owner || !owner->IsActiveAndEnabled() || owner->DisableCount() != r.ownerDisables) {
+        if (!OwnerHolds(r)) {
             Finish(slot);
             continue;
         }
-        if (Due(r, phase)) Resume(slot);
+        if (!Due(slot, phase)) continue;
+        // An Until predicate is the game's code: it may have stopped the routine or hidden its owner.
+        if (!records[slot].inUse) continue;
+        if (!OwnerHolds(records[slot])) {
+            Finish(slot);
+            continue;
+        }
+        Resume(slot);
     }
     --walking;
     if (dirty && walking == 0) Compact();
 }
 
-bool RoutineRunner::Due(const Record& r, Phase phase) const {
+bool RoutineRunner::OwnerHolds(const Record& r) {
+    const Component* owner = r.owner.Get();
+    return owner && owner->IsActiveAndEnabled() && owner->DisableCount() == r.ownerDisables;
+}
+
+bool RoutineRunner::Due(uint32_t slot, Phase phase) {
     const FrameClock& c = world.Clock();
-    const detail::RoutineWait& w = r.wait;
+    const detail::RoutineWait w = records[slot].wait;
     if (c.frameCount < w.frame) return false;
     if (phase == Phase::EndOfFrame) return w.kind == detail::WaitKind::EndOfFrame;
     switch (w.kind) {
@@ -158,15 +169,29 @@ bool RoutineRunner::Due(const Record& r, Phase phase) const {
     case detail::WaitKind::Time:
         return (w.mode == TimeMode::Real ? c.unscaledTime : c.time) + TimeSlack >= w.due;
     case detail::WaitKind::Until:
-        return w.check(w.context);
+        return CheckUntil(slot, w);
     default:
         return false;
     }
 }
 
+bool RoutineRunner::CheckUntil(uint32_t slot, const detail::RoutineWait& w) {
+    // The predicate lives in the routine's frame: a stop asked from inside it waits until it returns,
+    // as a stop from inside the routine waits for its next wait.
+    records[slot].running = true;
+    const bool met = w.check(w.context);
+    Record& after = records[slot]; // the predicate may have started routines and moved the array
+    after.running = false;
+    if (after.stopAsked) {
+        Finish(slot);
+        return false;
+    }
+    return met;
+}
+
 void RoutineRunner::Resume(uint32_t slot) {
     Record& r = records[slot];
-    if (!r.inUse) return; // stopped by an Until predicate
+    if (!r.inUse) return;
     r.running = true;
     r.wait = {};
     const std::coroutine_handle<> leaf = r.leaf;

@@ -94,7 +94,11 @@ private:
     enum class Phase { Update, EndOfFrame };
 
     void RunPhase(Phase phase);
-    bool Due(const Record& r, Phase phase) const;
+    [[nodiscard]] static bool OwnerHolds(const Record& r);
+    /// Whether the routine in slot is due in this phase. Runs an Until predicate, which may stop the
+    /// routine (then false) or change its owner.
+    bool Due(uint32_t slot, Phase phase);
+    bool CheckUntil(uint32_t slot, const detail::RoutineWait& w);
     void Resume(uint32_t slot);
     void Finish(uint32_t slot);
     void Compact();

@@ -14,8 +14,10 @@
 //   Where(p)             passes the values for which p(value) (or p()) is true.
 //   SkipUntil(subject)   drops values until subject first broadcasts.
 //   TakeUntil(subject)   completes when subject first broadcasts.
-//   TakeUntilDisable(c)  completes as soon as c is not active and enabled (at once if it is not now).
-//   TakeUntilDestroy(c)  ends quietly once c is destroyed: c's callbacks are never called after.
+//   TakeUntilDisable(c)  completes as soon as c is not active and enabled (at once if it is not now);
+//                        ends quietly, without completing, once c is destroyed.
+//   TakeUntilDestroy(c)  ends quietly once c is destroyed: c's callbacks are never called after, not
+//                        even for values already inside a later Delay.
 //   Delay(s, mode)       passes each value s seconds later on the game or real clock.
 //   DelayFrame(n)        passes each value n frames later (in the Update hooks).
 //   Take(n), First()     passes n values (one), then completes.

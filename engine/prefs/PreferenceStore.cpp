@@ -1,5 +1,6 @@
 #include "engine/prefs/PreferenceStore.h"
 
+#include "engine/log/Log.h"
 #include "engine/prefs/MemoryPrefsBackend.h"
 #include "engine/prefs/SqlitePrefsBackend.h"
 
@@ -145,6 +146,14 @@ void PreferenceStore::SetInt(std::string_view key, int value) {
 }
 
 void PreferenceStore::SetFloat(std::string_view key, float value) {
+    // NaN is never a saved state (SQLite would keep it as NULL, lost at the next start): it is the
+    // mark of a broken computation, so the key keeps what it held and the log says so.
+    if (std::isnan(value)) {
+        Log::Warning("Preferences: SetFloat(\"" + std::string(key) +
+                     "\", NaN) refused; the key keeps its value. A NaN can't be saved: check the "
+                     "computation that produced it.");
+        return;
+    }
     Entry& e = Slot(key, PrefType::Float);
     if (e.value.floatValue == value) return;
     e.value.floatValue = value;

@@ -58,6 +58,8 @@ public:
     [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     [[nodiscard]] std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetInt(std::string_view key, int value);
+    /// Infinities are kept; NaN is refused with a warning and the key keeps what it held (a NaN could
+    /// not be read back from the file).
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     [[nodiscard]] bool HasKey(std::string_view key) const;

@@ -54,10 +54,8 @@ public:
     }
 
     void Reset() {
-        if (ops) {
-            ops->destroy(storage);
-            ops = nullptr;
-        }
+        // Empty before the destructor runs: what it calls may reach this function again.
+        if (const Ops* old = std::exchange(ops, nullptr)) old->destroy(storage);
     }
 
 private:

@@ -170,10 +170,13 @@ void TweenEngine::FreeSlot(uint32_t slot) {
 void TweenEngine::EndBusy() {
     if (--busy > 0) return;
     // Callbacks of tweens that ended while callbacks ran are dropped only now: one of them may be the
-    // callback that ended its own tween.
-    for (uint32_t slot : pendingFree)
+    // callback that ended its own tween. Dropping one runs its captures' destructors, which may end
+    // more tweens and add to this list, so each slot leaves the list before it is freed.
+    while (!pendingFree.empty()) {
+        const uint32_t slot = pendingFree.back();
+        pendingFree.pop_back();
         FreeSlot(slot);
-    pendingFree.clear();
+    }
 }
 
 void TweenEngine::Compact() {
@@ -199,7 +202,15 @@ bool TweenEngine::ResolveTargets(const TweenRecord& r, Transform*& tr) const {
     return r.link.index == 0 || Object::Resolve(r.link) != nullptr;
 }
 
-void TweenEngine::Begin(TweenRecord& r, Transform* tr) {
+TweenRecord* TweenEngine::Begin(uint32_t slot, uint32_t generation, Transform* tr) {
+    TweenRecord* rp = &records[slots[slot].dense];
+    if (rp->kind == TweenKind::Value && !rp->fixedFrom && callbacks[slot].getter) {
+        const glm::vec4 start = callbacks[slot].getter();
+        rp = Reacquire(slot, generation);
+        if (!rp) return nullptr;
+        rp->from = start;
+    }
+    TweenRecord& r = *rp;
     switch (r.kind) {
     case TweenKind::Position:
     case TweenKind::Jump:
@@ -238,7 +249,6 @@ void TweenEngine::Begin(TweenRecord& r, Transform* tr) {
         break;
     }
     case TweenKind::Value:
-        if (!r.fixedFrom && callbacks[r.slot].getter) r.from = callbacks[r.slot].getter();
         break;
     }
 
@@ -264,9 +274,11 @@ void TweenEngine::Begin(TweenRecord& r, Transform* tr) {
         }
     }
     r.state = TweenState::Playing;
+    return rp;
 }
 
-void TweenEngine::Store(TweenRecord& r, Transform* tr, const glm::vec4& v) {
+// `v` by value: the setter must not see a reference into the records, which it may move.
+void TweenEngine::Store(const TweenRecord& r, Transform* tr, glm::vec4 v) {
     switch (r.kind) {
     case TweenKind::Position:
     case TweenKind::Jump:
@@ -357,9 +369,9 @@ void TweenEngine::WriteEnd(TweenRecord& r, Transform* tr) {
 void TweenEngine::Finish(uint32_t dense, bool write, bool complete) {
     TweenRecord* r = &records[dense];
     if (r->state == TweenState::Dead) return;
+    BusyScope scope(*this);
     const uint32_t slot = r->slot;
     const uint32_t generation = slots[slot].generation;
-    TweenCallbacks& cb = callbacks[slot];
 
     if (write || complete) {
         Transform* tr = nullptr;
@@ -368,17 +380,17 @@ void TweenEngine::Finish(uint32_t dense, bool write, bool complete) {
             write = complete = false;
         } else if (write) {
             if (r->state == TweenState::Waiting) {
-                Begin(*r, tr);
+                if (!(r = Begin(slot, generation, tr))) return; // the getter ended it
                 if (r->hasOnStart) {
-                    ++busy;
-                    cb.onStart();
-                    EndBusy();
-                    if (slots[slot].generation != generation) return; // the start callback ended it
-                    r = &records[slots[slot].dense];
+                    callbacks[slot].onStart();
+                    if (!(r = Reacquire(slot, generation))) return; // the start callback ended it
                     if (!ResolveTargets(*r, tr)) write = complete = false;
                 }
             }
-            if (write) WriteEnd(*r, tr);
+            if (write) {
+                WriteEnd(*r, tr);
+                if (!(r = Reacquire(slot, generation))) return; // the setter ended it
+            }
         }
     }
 
@@ -386,13 +398,12 @@ void TweenEngine::Finish(uint32_t dense, bool write, bool complete) {
     slots[slot].generation = 0;
     --activeCount;
     ++deadCount;
-    InplaceFunction<void()> done;
-    if (complete) done = std::move(cb.onComplete);
-    if (busy > 0)
-        pendingFree.push_back(slot);
-    else
-        FreeSlot(slot);
-    if (done) done();
+    // The slot (and the callbacks in it) is freed when the scope closes, after the completion ran.
+    pendingFree.push_back(slot);
+    if (complete && callbacks[slot].onComplete) {
+        const InplaceFunction<void()> done = std::move(callbacks[slot].onComplete);
+        done();
+    }
 }
 
 void TweenEngine::Kill(TweenHandle h, bool complete) {
@@ -401,9 +412,11 @@ void TweenEngine::Kill(TweenHandle h, bool complete) {
 }
 
 void TweenEngine::KillTweensOf(const Object& object, bool complete) {
+    // Completions may make tweens; were the records compacted under this loop, it would skip some.
+    BusyScope scope(*this);
     const ObjectId id = object.Id();
     const size_t count = records.size();
-    for (size_t i = 0; i < count && i < records.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         const TweenRecord& r = records[i];
         if (r.state != TweenState::Dead && (r.target == id || r.link == id))
             Finish(static_cast<uint32_t>(i), complete, complete);
@@ -411,8 +424,9 @@ void TweenEngine::KillTweensOf(const Object& object, bool complete) {
 }
 
 void TweenEngine::KillAll() {
+    BusyScope scope(*this);
     const size_t count = records.size();
-    for (size_t i = 0; i < count && i < records.size(); ++i)
+    for (size_t i = 0; i < count; ++i)
         Finish(static_cast<uint32_t>(i), false, false);
 }
 
@@ -421,71 +435,66 @@ void TweenEngine::KillAll() {
 void TweenEngine::Update(float gameDelta, float realDelta) {
     if (deadCount > 0 && busy == 0) Compact();
     ++tick;
-    ++busy;
+    BusyScope scope(*this);
     const size_t count = records.size();
-    for (size_t i = 0; i < count; ++i) {
-        TweenRecord* r = &records[i];
-        if (r->state == TweenState::Dead || r->paused || r->bornTick == tick) continue;
-        const auto dense = static_cast<uint32_t>(i);
-        Transform* tr;
-        if (!ResolveTargets(*r, tr)) {
-            Finish(dense, false, false);
-            continue;
-        }
-        float dt = r->realTime ? realDelta : gameDelta;
-        const uint32_t slot = r->slot;
+    for (size_t i = 0; i < count; ++i)
+        Advance(static_cast<uint32_t>(i), gameDelta, realDelta);
+}
 
-        if (r->state == TweenState::Waiting) {
-            r->delay -= dt;
-            if (r->delay > 0.0f) continue;
-            dt = -r->delay; // the part of this frame past the delay already counts
-            r->delay = 0.0f;
-            Begin(*r, tr);
-            if (r->hasOnStart) {
-                const uint32_t generation = slots[slot].generation;
-                callbacks[slot].onStart();
-                if (slots[slot].generation != generation) continue;
-                r = &records[i];
-                if (!ResolveTargets(*r, tr)) {
-                    Finish(dense, false, false);
-                    continue;
-                }
-            }
-        }
+void TweenEngine::Advance(uint32_t dense, float gameDelta, float realDelta) {
+    TweenRecord* r = &records[dense];
+    if (r->state == TweenState::Dead || r->paused || r->bornTick == tick) return;
+    Transform* tr;
+    if (!ResolveTargets(*r, tr)) return Finish(dense, false, false);
+    float dt = r->realTime ? realDelta : gameDelta;
+    const uint32_t slot = r->slot;
+    const uint32_t generation = slots[slot].generation;
 
-        r->elapsed += dt;
-        bool ended = false;
-        if (r->duration <= 0.0f) {
-            // Nothing to play through: a finite tween lands at once; an endless one counts a loop a frame.
-            if (r->loops >= 0)
-                ended = true;
-            else
-                ++r->loop;
-            r->elapsed = 0.0f;
-        } else {
-            while (r->elapsed >= r->duration) {
-                if (r->loops >= 0 && r->loop + 1 >= r->loops) {
-                    ended = true;
-                    break;
-                }
-                r->elapsed -= r->duration;
-                ++r->loop;
-            }
+    if (r->state == TweenState::Waiting) {
+        r->delay -= dt;
+        if (r->delay > 0.0f) return;
+        dt = -r->delay; // the part of this frame past the delay already counts
+        r->delay = 0.0f;
+        if (!(r = Begin(slot, generation, tr))) return;
+        if (r->hasOnStart) {
+            callbacks[slot].onStart();
+            if (!(r = Reacquire(slot, generation))) return;
+            if (!ResolveTargets(*r, tr)) return Finish(dense, false, false);
         }
-
-        if (ended || r->duration <= 0.0f)
-            WriteEnd(*r, tr);
-        else if (const float t = r->elapsed / r->duration; !WriteMoveOrScale(*r, tr, t, r->loop))
-            Write(*r, tr, t, r->loop);
-
-        if (r->hasOnUpdate) {
-            const uint32_t generation = slots[slot].generation;
-            callbacks[slot].onUpdate();
-            if (slots[slot].generation != generation) continue;
-        }
-        if (ended) Finish(dense, false, true);
     }
-    EndBusy();
+
+    r->elapsed += dt;
+    bool ended = false;
+    if (r->duration <= 0.0f) {
+        // Nothing to play through: a finite tween lands at once; an endless one counts a loop a frame.
+        if (r->loops >= 0)
+            ended = true;
+        else
+            ++r->loop;
+        r->elapsed = 0.0f;
+    } else {
+        while (r->elapsed >= r->duration) {
+            if (r->loops >= 0 && r->loop + 1 >= r->loops) {
+                ended = true;
+                break;
+            }
+            r->elapsed -= r->duration;
+            ++r->loop;
+        }
+    }
+
+    const bool runsSetter = r->kind == TweenKind::Value;
+    if (ended || r->duration <= 0.0f)
+        WriteEnd(*r, tr);
+    else if (const float t = r->elapsed / r->duration; !WriteMoveOrScale(*r, tr, t, r->loop))
+        Write(*r, tr, t, r->loop);
+    if (runsSetter && !(r = Reacquire(slot, generation))) return; // the setter ended it
+
+    if (r->hasOnUpdate) {
+        callbacks[slot].onUpdate();
+        if (!Reacquire(slot, generation)) return;
+    }
+    if (ended) Finish(dense, false, true);
 }
 
 } // namespace engine

@@ -7,9 +7,9 @@
 // and callbacks are reused: once the pools have grown to the peak, making, running and ending tweens
 // allocates nothing.
 //
-// Rules for callbacks: they run on the main thread inside the frame. A callback may make, kill and
-// complete tweens, its own included. A tween made inside a callback during the tween phase first moves
-// on the next frame.
+// Rules for callbacks (a value tween's getter and setter included): they run on the main thread inside
+// the frame. A callback may make, kill and complete tweens, its own included. A tween made inside a
+// callback during the tween phase first moves on the next frame.
 #include "engine/core/World.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/TweenRecord.h"
@@ -61,12 +61,35 @@ private:
         uint32_t dense = 0;      // index into records
     };
 
-    /// Reads the start value, resolves relative ends and speeds: the tween starts playing.
-    void Begin(TweenRecord& r, Transform* tr);
-    /// Writes the value at fraction t of play-through `cycle`.
+    /// Keeps the records where they are (no compaction) while game code runs from inside the engine,
+    /// and frees the slots ended meanwhile once the outermost scope closes.
+    class BusyScope {
+    public:
+        explicit BusyScope(TweenEngine& e) : engine(e) { ++engine.busy; }
+        ~BusyScope() { engine.EndBusy(); }
+        BusyScope(const BusyScope&) = delete;
+        BusyScope& operator=(const BusyScope&) = delete;
+
+    private:
+        TweenEngine& engine;
+    };
+
+    /// The record of the tween in `slot` after game code ran: null when that code ended it. A value
+    /// tween's accessors and every callback may make tweens, which moves the record array, so no
+    /// pointer into it is kept across them.
+    [[nodiscard]] TweenRecord* Reacquire(uint32_t slot, uint32_t generation) {
+        return slots[slot].generation == generation ? &records[slots[slot].dense] : nullptr;
+    }
+    /// Reads the start value, resolves relative ends and speeds: the tween starts playing. Runs a
+    /// value tween's getter; returns the record afterwards, or null when the getter ended the tween.
+    TweenRecord* Begin(uint32_t slot, uint32_t generation, Transform* tr);
+    /// Writes the value at fraction t of play-through `cycle`. A value tween's setter runs last:
+    /// `r` may be stale afterwards.
     void Write(TweenRecord& r, Transform* tr, float t, int32_t cycle);
     void WriteEnd(TweenRecord& r, Transform* tr);
-    void Store(TweenRecord& r, Transform* tr, const glm::vec4& v);
+    void Store(const TweenRecord& r, Transform* tr, glm::vec4 v);
+    /// Moves the live tween at `dense` by one frame.
+    void Advance(uint32_t dense, float gameDelta, float realDelta);
     /// False when the target or the link has been destroyed.
     bool ResolveTargets(const TweenRecord& r, Transform*& tr) const;
     /// Ends the tween at `dense`: write lands it on its end value, complete runs its completion callback.
@@ -85,7 +108,7 @@ private:
     size_t activeCount = 0;
     size_t deadCount = 0;
     uint32_t tick = 1;
-    int busy = 0; // > 0 while callbacks run in place: ended slots wait in pendingFree
+    int busy = 0; // > 0 while game code may run: no compaction, ended slots wait in pendingFree
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -54,6 +55,21 @@ TEST(MainThreadQueue, WorkPostedWhileRunningWaitsForTheNextFrame) {
     EXPECT_EQ(runs, 1);
     tw.Step();
     EXPECT_EQ(runs, 2);
+}
+
+TEST(MainThreadQueue, WorkThatRunsTheQueueItselfRunsEverythingOnce) {
+    MainThreadQueue queue;
+    std::vector<std::string> ran;
+    queue.Post([&] {
+        ran.push_back("a");
+        queue.Post([&] { ran.push_back("b"); });
+        EXPECT_EQ(queue.RunPending(), 0u) << "the queue is already running";
+    });
+    queue.Post([&] { ran.push_back("c"); });
+    EXPECT_EQ(queue.RunPending(), 2u);
+    EXPECT_EQ(queue.RunPending(), 1u);
+    EXPECT_EQ(queue.RunPending(), 0u);
+    EXPECT_EQ(ran, (std::vector<std::string>{"a", "c", "b"}));
 }
 
 TEST(MainThreadQueue, PostingAfterTheWorldHasGoneIsHarmless) {

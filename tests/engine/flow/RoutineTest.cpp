@@ -221,3 +221,48 @@ TEST_F(RoutineTest, FramesGoBackToThePoolEvenWhenStoppedInsideANestedRoutine) {
     tw.Step();
     EXPECT_EQ(steps, 3);
 }
+
+TEST_F(RoutineTest, UntilThatDeactivatesItsOwnerDoesNotResumeIt) {
+    int after = 0;
+    int checks = 0;
+    auto waiting = [](Owner& o, int& checkCount, int& afterCount, int& destroyedCount) -> Routine {
+        Guard guard{&destroyedCount};
+        co_await Until([&] {
+            if (++checkCount < 3) return false;
+            o.GetGameObject().SetActive(false); // the condition hides the object it waits for
+            return true;
+        });
+        ++afterCount;
+    };
+    StartRoutine(owner, waiting(owner, checks, after, destroyed));
+    tw.Step(5);
+    EXPECT_EQ(checks, 3);
+    EXPECT_EQ(after, 0) << "the routine resumed while its owner was inactive";
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(FlowSystem::Of(tw.GetWorld()).Routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, UntilThatStopsItsOwnRoutineFinishesBeforeTheFrameGoes) {
+    RoutineHandle self;
+    int after = 0;
+    bool localsAliveAfterStop = false;
+    auto waiting = [](Owner& o, RoutineHandle& me, int& afterCount, int& destroyedCount,
+                      bool& aliveAfterStop) -> Routine {
+        Guard guard{&destroyedCount};
+        int checks = 0;
+        co_await Until([&] {
+            if (++checks < 2) return false; // the first check runs inside the routine, at its wait
+            StopRoutine(o, me);
+            // The predicate lives in the routine's frame: that frame must outlast this call.
+            aliveAfterStop = destroyedCount == 0;
+            return true;
+        });
+        ++afterCount;
+    };
+    self = StartRoutine(owner, waiting(owner, self, after, destroyed, localsAliveAfterStop));
+    tw.Step(3);
+    EXPECT_TRUE(localsAliveAfterStop);
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(FlowSystem::Of(tw.GetWorld()).Routines().Count(), 0u);
+}

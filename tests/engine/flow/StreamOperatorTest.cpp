@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -202,3 +204,87 @@ TEST(StreamOperators, RecipeKeptInAVariableMakesIndependentSubscriptions) {
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, 4);
 }
+
+namespace {
+
+struct Heard {
+    int next = 0;
+    int completed = 0;
+};
+
+struct DestroyedOwnerCase {
+    const char* name;
+    Subscription (*subscribe)(Subject<>& events, Owner& owner, Heard& heard);
+    /// What the source does once the owner has gone.
+    void (*afterDestroy)(Subject<>& events);
+};
+
+void PrintTo(const DestroyedOwnerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DestroyedOwner : public ::testing::TestWithParam<DestroyedOwnerCase> {};
+
+void Nothing(Subject<>&) {}
+
+} // namespace
+
+TEST_P(DestroyedOwner, HearsNothingOnceItIsGone) {
+    const DestroyedOwnerCase c = GetParam();
+    test::TestWorld tw;
+    Owner& owner = tw.Add<Owner>("Owner");
+    Subject<> events;
+    Heard heard;
+    Subscription sub = c.subscribe(events, owner, heard);
+    events.OnNext();
+    tw.Step(10);
+    tw.GetWorld().Destroy(owner.GetGameObject());
+    tw.Step(); // the owner still runs in the frame its Destroy was asked for
+    const int heardBefore = heard.next;
+    c.afterDestroy(events);
+    tw.Step(60);
+    EXPECT_EQ(heard.next, heardBefore) << "a value reached the destroyed owner";
+    EXPECT_EQ(heard.completed, 0) << "the completion reached the destroyed owner";
+    EXPECT_FALSE(sub.IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, DestroyedOwner,
+    ::testing::Values(DestroyedOwnerCase{"DestroyThenDelay",
+                                         [](Subject<>& e, Owner& o, Heard& h) {
+                                             return e.AsStream().TakeUntilDestroy(o).Delay(0.5f).Subscribe(
+                                                 [&h] { ++h.next; }, [&h] { ++h.completed; });
+                                         },
+                                         Nothing},
+                      DestroyedOwnerCase{
+                          "TimerDestroyThenDelay",
+                          [](Subject<>&, Owner& o, Heard& h) {
+                              return Observable::Timer(0.1f).TakeUntilDestroy(o).Delay(0.5f).Subscribe(
+                                  [&h] { ++h.next; }, [&h] { ++h.completed; });
+                          },
+                          Nothing},
+                      DestroyedOwnerCase{"DestroyThenSourceCompletes",
+                                         [](Subject<>& e, Owner& o, Heard& h) {
+                                             return e.AsStream().TakeUntilDestroy(o).Subscribe(
+                                                 [&h] { ++h.next; }, [&h] { ++h.completed; });
+                                         },
+                                         [](Subject<>& e) { e.OnCompleted(); }},
+                      DestroyedOwnerCase{"DisableOnEveryUpdate",
+                                         [](Subject<>&, Owner& o, Heard& h) {
+                                             return Observable::EveryUpdate().TakeUntilDisable(o).Subscribe(
+                                                 [&h] { ++h.next; }, [&h] { ++h.completed; });
+                                         },
+                                         Nothing},
+                      DestroyedOwnerCase{"DisableThenSourcePushes",
+                                         [](Subject<>& e, Owner& o, Heard& h) {
+                                             return e.AsStream().TakeUntilDisable(o).Subscribe(
+                                                 [&h] { ++h.next; }, [&h] { ++h.completed; });
+                                         },
+                                         [](Subject<>& e) { e.OnNext(); }},
+                      DestroyedOwnerCase{"DisableThenDelay",
+                                         [](Subject<>& e, Owner& o, Heard& h) {
+                                             return e.AsStream().TakeUntilDisable(o).Delay(0.5f).Subscribe(
+                                                 [&h] { ++h.next; }, [&h] { ++h.completed; });
+                                         },
+                                         Nothing}),
+    [](const ::testing::TestParamInfo<DestroyedOwnerCase>& info) { return std::string(info.param.name); });

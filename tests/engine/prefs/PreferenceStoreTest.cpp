@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -144,6 +145,21 @@ TEST(PreferenceStore, UnchangedValuesCommitNothing) {
     tw.Step(5);
     EXPECT_EQ(backend.CommitCount(), 1);
     EXPECT_FALSE(Prefs::Store().HasUnsavedChanges());
+}
+
+TEST(PreferenceStore, ANaNSetEveryFrameChangesAndCommitsNothing) {
+    test::TestWorld tw;
+    MemoryPrefsBackend& backend = InstallMemory(Prefs::Store());
+    Prefs::SetFloat("volume", 0.5f);
+    tw.Step();
+    ASSERT_EQ(backend.CommitCount(), 1);
+    for (int i = 0; i < 3; ++i) {
+        Prefs::SetFloat("volume", std::nanf(""));
+        tw.Step();
+    }
+    EXPECT_EQ(Prefs::GetFloat("volume"), 0.5f);
+    EXPECT_EQ(backend.CommitCount(), 1);
+    EXPECT_EQ(tw.Logs().Count(LogLevel::Warning, "\"volume\", NaN) refused"), 3);
 }
 
 TEST(PreferenceStore, DeletesAndRewritesOfOneFrameLandInOrder) {

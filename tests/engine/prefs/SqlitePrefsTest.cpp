@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -69,6 +71,32 @@ TEST_F(PrefsFile, ValuesSurviveACloseAndAReopen) {
     EXPECT_EQ(Prefs::GetInt("late"), 9);
     EXPECT_EQ(Prefs::Store().KeyCount(), 5u);
     EXPECT_TRUE(tw.Logs().Lines().empty());
+}
+
+TEST_F(PrefsFile, FloatsReadBackAfterARestartAndNaNIsRefused) {
+    const float inf = std::numeric_limits<float>::infinity();
+    {
+        test::TestWorld tw;
+        ASSERT_TRUE(Prefs::Store().OpenFile(file));
+        Prefs::SetFloat("best", inf);
+        Prefs::SetFloat("worst", -inf);
+        Prefs::SetFloat("currency", 5.5f);
+        tw.Step();
+        Prefs::SetFloat("currency", std::nanf(""));
+        Prefs::SetFloat("fresh", std::nanf(""));
+        // What this run reads is what the next run reads.
+        EXPECT_EQ(Prefs::GetFloat("currency"), 5.5f);
+        EXPECT_FALSE(Prefs::HasKey("fresh"));
+        EXPECT_EQ(tw.Logs().Count(LogLevel::Warning, "\"currency\", NaN) refused"), 1);
+        EXPECT_EQ(tw.Logs().Count(LogLevel::Warning, "\"fresh\", NaN) refused"), 1);
+    }
+    test::TestWorld tw;
+    ASSERT_TRUE(Prefs::Store().OpenFile(file));
+    EXPECT_EQ(Prefs::GetFloat("best"), inf);
+    EXPECT_EQ(Prefs::GetFloat("worst"), -inf);
+    EXPECT_EQ(Prefs::GetFloat("currency", -1.0f), 5.5f);
+    EXPECT_FALSE(Prefs::HasKey("fresh"));
+    EXPECT_TRUE(tw.Logs().Lines().empty()) << "the file holds a row it can't read";
 }
 
 TEST_F(PrefsFile, DeleteAllReachesTheFile) {
