@@ -12,6 +12,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 
@@ -126,6 +127,7 @@ bool GlRenderer::Init(std::string& error) {
     sprites.reserve(16384);
     imageScratch.reserve(64);
     lines.reserve(32);
+    worldCanvasOrder.reserve(64);
     ready = glGetError() == GL_NO_ERROR;
     if (!ready) error = "OpenGL reported an error while the renderer was set up";
     return ready;
@@ -301,6 +303,8 @@ void GlRenderer::DrawScene(engine::World& world, int width, int height) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     DrawMeshes(transparent, 0, opaque.size());
+    // Before particles, so hit sparks and smoke show over a health bar.
+    DrawWorldInterface(world, viewProjection, eye);
     DrawWorldSprites(world, viewProjection, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -435,14 +439,7 @@ void GlRenderer::DrawWorldSprites(engine::World& world, const glm::mat4& viewPro
     using namespace engine;
     RenderRegistry* registry = world.FindService<RenderRegistry>();
     if (!registry) return;
-    glUseProgram(spriteProgram);
-    glUniformMatrix4fv(spriteMatrix, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform1i(spriteTexture, 0);
-    glUniform1i(spriteFont, 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, fontTexture ? fontTexture : whiteTexture);
-    currentSpriteTexture = whiteTexture;
-    sprites.clear();
+    BeginSprites(viewProjection);
 
     // Camera-facing axes from the view matrix rows.
     const glm::vec3 right{view[0][0], view[1][0], view[2][0]};
@@ -502,6 +499,65 @@ void GlRenderer::DrawWorldSprites(engine::World& world, const glm::mat4& viewPro
     FlushSprites();
 }
 
+void GlRenderer::BeginSprites(const glm::mat4& matrix) {
+    glUseProgram(spriteProgram);
+    glUniformMatrix4fv(spriteMatrix, 1, GL_FALSE, glm::value_ptr(matrix));
+    glUniform1i(spriteTexture, 0);
+    glUniform1i(spriteFont, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, fontTexture ? fontTexture : whiteTexture);
+    currentSpriteTexture = whiteTexture;
+    sprites.clear();
+}
+
+void GlRenderer::EmitElement(const engine::UiElement& e) {
+    using namespace engine;
+    if (auto* image = dynamic_cast<Image*>(e.graphic)) {
+        const Color c = image->DrawColor();
+        if (c.a <= 0.0f) return;
+        SetSpriteTexture(image->sprite.empty() ? whiteTexture
+                                               : TextureFor(textureLibrary->Get(image->sprite)));
+        imageScratch.clear();
+        BuildImageGeometry(*image, e.rect, imageScratch);
+        const glm::vec4 color = ToVec4(c);
+        for (const UiVertex& v : imageScratch)
+            // Images are stored top row first; flip v so the picture stands upright.
+            sprites.push_back(
+                {glm::vec3(e.toScreen * glm::vec4(v.position, 0, 1)), {v.uv.x, 1.0f - v.uv.y}, color, 0.0f});
+    } else if (auto* text = dynamic_cast<Text*>(e.graphic)) {
+        EmitText(text->Formatted(), text->fontSize, text->bold, text->alignment, e.rect, text->wrap,
+                 e.toScreen);
+    }
+}
+
+void GlRenderer::DrawWorldInterface(engine::World& world, const glm::mat4& viewProjection,
+                                    const glm::vec3& eye) {
+    using namespace engine;
+    UiService* ui = world.FindService<UiService>();
+    if (!ui || ui->WorldCanvases().empty()) return;
+    // Blended without depth writes, so canvases are drawn far to near to overlap the right way.
+    const auto& spans = ui->WorldCanvases();
+    worldCanvasOrder.clear();
+    for (size_t i = 0; i < spans.size(); ++i) {
+        const glm::vec3 d = spans[i].canvas->GetTransform().Position() - eye;
+        const float distanceSquared = glm::dot(d, d);
+        // A canvas flung to infinity shows nothing, and a NaN would break the sort's ordering.
+        if (!std::isfinite(distanceSquared)) continue;
+        worldCanvasOrder.push_back({distanceSquared, spans[i].canvas->sortingOrder, i});
+    }
+    std::sort(worldCanvasOrder.begin(), worldCanvasOrder.end(),
+              [](const WorldCanvasOrder& a, const WorldCanvasOrder& b) {
+                  if (a.distanceSquared != b.distanceSquared) return a.distanceSquared > b.distanceSquared;
+                  return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.span < b.span;
+              });
+    BeginSprites(viewProjection);
+    const std::vector<UiElement>& elements = ui->WorldElements();
+    for (const WorldCanvasOrder& o : worldCanvasOrder)
+        for (size_t i = spans[o.span].begin; i < spans[o.span].end; ++i)
+            EmitElement(elements[i]);
+    FlushSprites();
+}
+
 void GlRenderer::DrawInterface(engine::World& world, int width, int height) {
     using namespace engine;
     UiService* ui = world.FindService<UiService>();
@@ -509,36 +565,9 @@ void GlRenderer::DrawInterface(engine::World& world, int width, int height) {
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(spriteProgram);
-    const glm::mat4 ortho =
-        glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-    glUniformMatrix4fv(spriteMatrix, 1, GL_FALSE, glm::value_ptr(ortho));
-    glUniform1i(spriteTexture, 0);
-    glUniform1i(spriteFont, 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, fontTexture ? fontTexture : whiteTexture);
-    currentSpriteTexture = whiteTexture;
-    sprites.clear();
-    for (const UiElement& e : ui->Elements()) {
-        if (auto* image = dynamic_cast<Image*>(e.graphic)) {
-            const Color c = image->DrawColor();
-            if (c.a <= 0.0f) continue;
-            SetSpriteTexture(image->sprite.empty() ? whiteTexture
-                                                   : TextureFor(textureLibrary->Get(image->sprite)));
-            imageScratch.clear();
-            BuildImageGeometry(*image, e.rect, imageScratch);
-            const glm::vec4 color = ToVec4(c);
-            for (const UiVertex& v : imageScratch)
-                // Images are stored top row first; flip v so the picture stands upright.
-                sprites.push_back({glm::vec3(e.toScreen * glm::vec4(v.position, 0, 1)),
-                                   {v.uv.x, 1.0f - v.uv.y},
-                                   color,
-                                   0.0f});
-        } else if (auto* text = dynamic_cast<Text*>(e.graphic)) {
-            EmitText(text->Formatted(), text->fontSize, text->bold, text->alignment, e.rect, text->wrap,
-                     e.toScreen);
-        }
-    }
+    BeginSprites(glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f));
+    for (const UiElement& e : ui->Elements())
+        EmitElement(e);
     FlushSprites();
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

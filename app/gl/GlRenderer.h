@@ -1,8 +1,8 @@
 #pragma once
 // GlRenderer: the OpenGL 3.3 core renderer. Per frame: the sky (or a clear), opaque meshes in
-// instanced batches by (mesh, material), transparent meshes back to front, then particles, trails and
-// 3D text in one blended batch, then the interface on top. Buffers grow to the largest frame seen and
-// are reused, so a steady frame allocates nothing.
+// instanced batches by (mesh, material), transparent meshes back to front, world-space canvases far to
+// near, then particles, trails and 3D text in one blended batch, then the screen interface on top. Buffers
+// grow to the largest frame seen and are reused, so a steady frame allocates nothing.
 #include "app/gl/FontAtlas.h"
 #include "app/gl/Renderer.h"
 #include "engine/ui/ImageGeometry.h"
@@ -23,6 +23,7 @@ class FormattedText;
 class TextureLibrary;
 struct MeshData;
 struct TextureImage;
+struct UiElement;
 enum class TextAnchor;
 } // namespace engine
 
@@ -67,7 +68,13 @@ private:
     void DrawScene(engine::World& world, int width, int height);
     void DrawMeshes(const std::vector<DrawItem>& items, size_t first, size_t instanceBase);
     void DrawWorldSprites(engine::World& world, const glm::mat4& viewProjection, const glm::mat4& view);
+    /// World-space canvases, in the scene's blended pass (depth test on, depth writes off).
+    void DrawWorldInterface(engine::World& world, const glm::mat4& viewProjection, const glm::vec3& eye);
     void DrawInterface(engine::World& world, int width, int height);
+    /// The sprite program with this matrix, the font on unit 1 and an empty batch.
+    void BeginSprites(const glm::mat4& matrix);
+    /// Adds an interface graphic's quads (mapped through its toScreen) to the batch.
+    void EmitElement(const engine::UiElement& element);
     void FlushSprites();
     void SetSpriteTexture(GLuint texture);
     void PushQuad(const glm::vec3 corners[4], const glm::vec2 uvs[4], const glm::vec4& color, float mode);
@@ -107,6 +114,12 @@ private:
         float width;
     };
     std::vector<LineSpan> lines;
+    struct WorldCanvasOrder {
+        float distanceSquared;
+        int sortingOrder;
+        size_t span;
+    };
+    std::vector<WorldCanvasOrder> worldCanvasOrder;
 };
 
 } // namespace app::gl

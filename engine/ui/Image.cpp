@@ -9,6 +9,7 @@
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Image)
+ENGINE_CONTENT_FILE_FIELD(Image, sprite, "", "")
 
 void Image::SetFillAmount(float amount) {
     fillAmount = std::clamp(amount, 0.0f, 1.0f);

@@ -1,7 +1,8 @@
 #pragma once
 // UiService: lays the canvases out (after LateUpdate, so it sees the frame's tweens), keeps the draw
-// list, hit-tests screen points and turns fingers into clicks: a button clicks when the finger that
-// went down on it comes up over it again.
+// lists (one over the screen, one in the 3D scene), hit-tests screen points and turns fingers into
+// clicks: a button clicks when the finger that went down on it comes up over it again. World-space
+// canvases take no touches.
 //
 // Screen points here are pixels from the bottom-left of the screen (the Screen service's size).
 // Made, it answers engine/input's over-the-interface test and reads its fingers every frame (in the
@@ -14,6 +15,7 @@
 #include <glm/vec2.hpp>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -30,10 +32,21 @@ public:
 
     ComponentList<Canvas> canvases;
 
-    /// Lays out every active canvas and rebuilds the draw list. The frame does this after LateUpdate.
+    /// One world-space canvas's graphics: WorldElements()[begin, end), back to front.
+    struct WorldCanvasSpan {
+        const Canvas* canvas;
+        size_t begin, end;
+    };
+
+    /// Lays out every active canvas and rebuilds the draw lists. The frame does this after LateUpdate.
     void Layout();
-    /// The graphics to draw, back to front.
+    /// The screen-space graphics to draw over the scene, back to front.
     [[nodiscard]] const std::vector<UiElement>& Elements() const { return elements; }
+    /// The world-space canvases' graphics. Their toScreen maps box-local to world units and their
+    /// canvasScale is 1. Each canvas's graphics are together, as WorldCanvases() lists them (in
+    /// sorting order; the renderer orders them by distance).
+    [[nodiscard]] const std::vector<UiElement>& WorldElements() const { return worldElements; }
+    [[nodiscard]] const std::vector<WorldCanvasSpan>& WorldCanvases() const { return worldCanvases; }
 
     /// The topmost raycast-target graphic under the point, or null. Lays out first, so it is current.
     [[nodiscard]] Graphic* HitTest(glm::vec2 screenPoint);
@@ -55,12 +68,17 @@ public:
 
 private:
     void ProcessFingers();
-    void LayoutChildren(Transform& parent, const UiRect& parentRect, float scale);
+    void LayoutScreenCanvas(Canvas& canvas);
+    void LayoutWorldCanvas(Canvas& canvas);
+    void LayoutChildren(Transform& parent, const UiRect& parentRect, float scale,
+                        std::vector<UiElement>& out);
 
     World& world;
     World::HookId hook;
     World::HookId inputHook;
     std::vector<UiElement> elements;
+    std::vector<UiElement> worldElements;
+    std::vector<WorldCanvasSpan> worldCanvases;
     std::vector<Canvas*> sortedCanvases;
     std::array<Handle<Button>, MaxFingers> pressed{};
 };

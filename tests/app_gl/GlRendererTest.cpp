@@ -8,6 +8,7 @@
 #include <EGL/eglext.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -227,6 +228,114 @@ TEST(GlRenderer, WorldRightIsScreenRightAndUpIsUp) {
     ASSERT_GT(greenCount, 0);
     EXPECT_GT(redX / redCount, Width / 2) << "+x is to the right";
     EXPECT_LT(greenY / greenCount, Height / 2) << "+y is up (rows are top first)";
+}
+
+// A 2 x 2 world-unit canvas (200 canvas units at 0.01) at the origin, its left half green and its
+// right half red, seen by a camera 10 units back; a blue cube may stand in front of it or behind it.
+struct WorldCanvasCase {
+    const char* name;
+    bool cube;
+    float cubeZ, cubeSize;
+    std::array<int, 3> left, right, outside; // expected colours at world x -0.5, 0.5 and 1.5
+};
+
+void PrintTo(const WorldCanvasCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GlWorldCanvas : public testing::TestWithParam<WorldCanvasCase> {};
+
+TEST_P(GlWorldCanvas, DrawsInTheSceneDepthTestedAgainstIt) {
+    const WorldCanvasCase& c = GetParam();
+    RenderScene s;
+    if (!s.gl.ok) GTEST_SKIP() << "no EGL pbuffer with GL 3.3 core here";
+    ASSERT_TRUE(s.renderer);
+    auto& camera = s.tw.Add<Camera>("Main Camera");
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color::Black();
+    camera.GetTransform().SetPosition({0, 0, -10});
+
+    GameObject& canvasObject = s.tw.Create("HealthBar");
+    canvasObject.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
+    canvasObject.AddComponent<RectTransform>().sizeDelta = {200, 200};
+    canvasObject.GetTransform().SetLocalScale(glm::vec3(0.01f));
+    auto half = [&](const char* name, float from, Color colour) {
+        GameObject& go = s.tw.Create(name, &canvasObject.GetTransform());
+        auto& rt = go.AddComponent<RectTransform>();
+        rt.anchorMin = {from, 0};
+        rt.anchorMax = {from + 0.5f, 1};
+        rt.sizeDelta = {0, 0};
+        go.AddComponent<Image>().color = colour;
+    };
+    half("Left", 0.0f, {0, 1, 0, 1});
+    half("Right", 0.5f, {1, 0, 0, 1});
+    if (c.cube) {
+        auto m = std::make_unique<Material>();
+        m->SetName("Blue");
+        m->shader = MaterialShader::Unlit;
+        m->color = {0, 0, 1, 1};
+        s.tw.GetWorld().Service<NamedAssets<Material>>().Add(std::move(m));
+        auto& cube = s.tw.Add<MeshRenderer>("Cube");
+        cube.primitive = PrimitiveType::Cube;
+        cube.material = "Blue";
+        cube.GetTransform().SetPosition({0, 0, c.cubeZ});
+        cube.GetTransform().SetLocalScale(glm::vec3(c.cubeSize));
+    }
+    s.tw.Step();
+    s.renderer->Render(s.tw.GetWorld(), Width, Height);
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(s.renderer->ReadPixels(Width, Height, rgba));
+    Dump(rgba, c.name);
+
+    const glm::mat4 viewProjection =
+        camera.ProjectionMatrix(static_cast<float>(Width) / Height) * camera.ViewMatrix();
+    auto colourAt = [&](glm::vec3 world) { // the pixel a world point lands on
+        const glm::vec4 clip = viewProjection * glm::vec4(world, 1);
+        const int x = static_cast<int>((clip.x / clip.w * 0.5f + 0.5f) * Width);
+        const int y = static_cast<int>((0.5f - clip.y / clip.w * 0.5f) * Height);
+        const uint8_t* p = rgba.data() + (static_cast<size_t>(y) * Width + static_cast<size_t>(x)) * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(colourAt({-0.5f, 0, 0}), c.left);
+    EXPECT_EQ(colourAt({0.5f, 0, 0}), c.right);
+    EXPECT_EQ(colourAt({1.5f, 0, 0}), c.outside);
+}
+
+constexpr std::array<int, 3> Green{0, 255, 0}, Red{255, 0, 0}, Blue{0, 0, 255}, Black{0, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, GlWorldCanvas,
+    testing::Values(WorldCanvasCase{"InFrontOfTheCamera", false, 0, 0, Green, Red, Black},
+                    WorldCanvasCase{"BeforeACubeBehindIt", true, 5, 6, Green, Red, Blue},
+                    WorldCanvasCase{"HiddenByACubeInFront", true, -3, 1.5f, Blue, Blue, Black}),
+    [](const testing::TestParamInfo<WorldCanvasCase>& info) { return std::string(info.param.name); });
+
+TEST(GlWorldCanvasOrder, ANearerCanvasShowsOverAFartherOneWhateverTheirOrder) {
+    RenderScene s;
+    if (!s.gl.ok) GTEST_SKIP() << "no EGL pbuffer with GL 3.3 core here";
+    ASSERT_TRUE(s.renderer);
+    auto& camera = s.tw.Add<Camera>("Main Camera");
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color::Black();
+    camera.GetTransform().SetPosition({0, 0, -10});
+    auto bar = [&](const char* name, float z, Color colour) {
+        GameObject& go = s.tw.Create(name);
+        go.AddComponent<Canvas>().renderMode = CanvasRenderMode::WorldSpace;
+        go.AddComponent<RectTransform>().sizeDelta = {100, 100};
+        go.AddComponent<Image>().color = colour;
+        go.GetTransform().SetPosition({0, 0, z});
+        go.GetTransform().SetLocalScale(glm::vec3(0.01f));
+    };
+    // The near one is listed first: drawn in list order, the far one would cover it.
+    bar("Near", 0, {1, 0, 0, 1});
+    bar("Far", 2, {0, 1, 0, 1});
+    s.tw.Step();
+    s.renderer->Render(s.tw.GetWorld(), Width, Height);
+    std::vector<uint8_t> rgba;
+    ASSERT_TRUE(s.renderer->ReadPixels(Width, Height, rgba));
+    Dump(rgba, "world-canvas-order");
+    const uint8_t* p = rgba.data() + (static_cast<size_t>(Height / 2) * Width + Width / 2) * 4;
+    EXPECT_EQ((std::array<int, 3>{p[0], p[1], p[2]}), (std::array<int, 3>{255, 0, 0}));
 }
 
 } // namespace
