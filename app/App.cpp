@@ -2,29 +2,31 @@
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/ContentValidation.h"
 #include "app/InputBridge.h"
 #include "app/MainSceneCheck.h"
 #include "app/Screenshot.h"
 #include "app/ScriptRunner.h"
 #include "app/SdlAudioBackend.h"
 #include "app/SdlHapticBackend.h"
+#include "app/SdlKeyMap.h"
 #include "app/SdlWindow.h"
 #include "app/StateDump.h"
 #include "app/StopSignal.h"
-#include "engine/anim/Anim.h"
+#include "app/gl/Renderer.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
 #include "engine/core/Core.h"
 #include "engine/core/RunOptions.h"
 #include "engine/haptics/Haptics.h"
+#include "engine/input/Key.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Physics.h"
+#include "engine/prefs/PrefKeys.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureLibrary.h"
-#if GAME_HAS_RENDERER
-#include "app/gl/Renderer.h"
-#endif
+#include "game/core/GameManager.h"
 
 #include <SDL.h>
 
@@ -33,21 +35,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 
 namespace app {
-
-#if !GAME_HAS_RENDERER
-// Stands in for app/gl until it is built, so the rest of the app keeps one shape.
-class Renderer {
-public:
-    void Render(engine::World&, int, int) {}
-    bool ReadPixels(int, int, std::vector<uint8_t>&) { return false; }
-};
-#endif
 
 namespace {
 
@@ -58,39 +49,6 @@ constexpr int64_t DefaultHeadlessFrames = 60 * 60;
 constexpr int64_t LevelsHeadlessFrames = 60 * 60 * 20;
 /// --screenshot without --frames or a script: the first frame has run Start and one Update.
 constexpr int64_t DefaultScreenshotFrames = 2;
-
-// Animation controllers have their own format, which engine/content cannot read: check them here.
-void ValidateAnimations(const std::string& root, std::vector<engine::content::Problem>& problems) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(root) / "animations";
-    std::error_code ec;
-    if (!fs::is_directory(folder, ec)) return;
-    std::vector<fs::path> files;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".json") files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    for (const fs::path& file : files) {
-        // A link leading out of the folder is never read; ValidateAll reports it.
-        std::string resolved;
-        if (!engine::content::ResolveInContent(root, "animations/" + file.filename().string(), resolved))
-            continue;
-        std::ifstream in(resolved, std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        engine::LogCapture capture; // the parser logs each problem; keep them as problems too
-        const std::string source = "animations/" + file.filename().string();
-        if (!engine::ParseAnimatorController(text, file.stem().string(), source)) {
-            for (const engine::LogLine& line : capture.Lines())
-                if (line.level == engine::LogLevel::Error) {
-                    std::string what = line.text;
-                    if (what.rfind(source + ": ", 0) == 0) what.erase(0, source.size() + 2);
-                    problems.push_back({engine::content::Severity::Error, source, "", what});
-                }
-            if (capture.Lines().empty())
-                problems.push_back(
-                    {engine::content::Severity::Error, source, "", "not a valid animation controller"});
-        }
-    }
-}
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -112,6 +70,8 @@ public:
         return ClickButton(*world, name, error);
     }
     bool Raise(std::string_view name, std::string& error) override;
+    bool EndRun(bool won, std::string& error) override;
+    void KeyPress(engine::Key key) override { FeedKeyPress(*world, key); }
     bool Dump(std::string& error) override { return PrintDump(*world, error); }
     bool Screenshot(const std::string& path, std::string& error) override;
 
@@ -121,26 +81,46 @@ private:
         float y = 0.0f;
     };
 
+    // The set-up, in order; each false (said on stderr) stops the run before its first frame.
     int Setup();
-    int Validate();
+    void SetUpLogging();
+    bool FindContent();
+    bool LoadScriptFile();
     bool CheckScriptScreenshots(const std::vector<ScriptCommand>& commands);
-    /// The first scene, checked; false (said on stderr) when it cannot start the run.
+    /// Screenshot target, and whether the run has a window.
+    bool ChooseOutput();
+    void SetUpWorld();
+    [[nodiscard]] std::string FirstSceneName() const;
+    /// The first scene, checked; false when it cannot start the run.
     bool CheckFirstScene();
-    int Finish(int status);
+    /// The window, or the offscreen surface of --screenshot.
+    bool OpenWindow();
     bool OpenGraphics(bool offscreen, std::string& error);
+    void SetUpRunOptions();
+    void OpenPreferences();
+    void ApplyPrefArguments();
     void OpenDevices();
+    void StartPlay();
+
+    int Loop();
     void PollEvents();
     void HandleEvent(const SDL_Event& event);
+    void HandleKey(const SDL_KeyboardEvent& event);
     [[nodiscard]] Point ToLogical(float windowX, float windowY) const;
     void Draw();
     bool Capture(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error);
     void Pace(uint64_t frameStart);
-    int Loop();
+
+    int Finish(int status);
+    /// An --autoplay --levels run that stopped before its levels were won fails, saying where.
+    int CheckAutoplayLevels(int status);
 
     const AppConfig& config;
     std::string contentRoot;
     bool headless = false;
     bool screenshotMode = false;
+    /// What ended the frame loop, for messages.
+    std::string stopReason = "the run ended";
 
     // Declared before the world: they must outlive it (components stop sounds and read assets while
     // the world tears down; the renderer needs the context).
@@ -185,8 +165,117 @@ bool Session::Raise(std::string_view name, std::string& error) {
     return true;
 }
 
+bool Session::EndRun(bool won, std::string& error) {
+    game::GameManager* run = game::GameManager::Instance();
+    if (!run) {
+        error = std::string(won ? "win" : "lose") +
+                ": the content holds no GameManager asset, so there is no run to end; add one under "
+                "content/assets";
+        return false;
+    }
+    if (won)
+        run->WinGame();
+    else
+        run->LoseGame();
+    return true;
+}
+
+int Session::Setup() {
+    // First of all, so a stop reaches a run stuck in its set-up (a script read from a pipe) too.
+    StopSignal::Install();
+    SetUpLogging();
+    if (!FindContent()) return BadUsageExit;
+    if (config.validateContent) return ValidateContent(contentRoot, FirstSceneName());
+    if (!LoadScriptFile() || !ChooseOutput()) return BadUsageExit;
+    SetUpWorld();
+    // Before any window opens: a run that cannot start should not flash one.
+    if (!CheckFirstScene() || !OpenWindow()) return BadUsageExit;
+    SetUpRunOptions();
+    OpenPreferences();
+    ApplyPrefArguments();
+    if (!headless) OpenDevices();
+    StartPlay();
+    return -1;
+}
+
+void Session::SetUpLogging() {
+    engine::LogLevel level = engine::LogLevel::Info;
+    if (engine::Log::ParseLevel(config.logLevel, level)) engine::Log::SetLevel(level);
+}
+
+bool Session::FindContent() {
+    const auto root = engine::content::FindContentRoot(config.contentDir, config.executablePath,
+                                                       {GAME_SOURCE_DIR "/content"});
+    if (!root) {
+        std::fprintf(stderr, "game: no content folder found (pass --content DIR)\n");
+        return false;
+    }
+    contentRoot = *root;
+    return true;
+}
+
+bool Session::LoadScriptFile() {
+    if (config.scriptPath.empty()) return true;
+    std::vector<ScriptCommand> commands;
+    std::string error;
+    // The whole script is read first, so a bad line stops the run before any frame.
+    if (!LoadScript(config.scriptPath, commands, error)) {
+        std::fprintf(stderr, "game: %s\n", error.c_str());
+        return false;
+    }
+    if (!CheckScriptScreenshots(commands)) return false;
+    script = std::make_unique<ScriptRunner>(std::move(commands), *this);
+    script->SetSource(config.scriptPath);
+    return true;
+}
+
+bool Session::ChooseOutput() {
+    screenshotMode = !config.screenshotPath.empty();
+    if (std::string error; screenshotMode && !CheckPngTarget(config.screenshotPath, error)) {
+        std::fprintf(stderr, "game: --screenshot %s\n", error.c_str());
+        return false;
+    }
+    headless = config.headless || screenshotMode;
+    if (!headless && !HasDisplay()) {
+        engine::Log::Info("no display (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
+        headless = true;
+    }
+    // SDL's own handlers would turn the signals into a quit event only while events are pumped;
+    // ours also reach headless runs, which pump none.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    return true;
+}
+
+void Session::SetUpWorld() {
+    library = std::make_unique<engine::content::ContentLibrary>(contentRoot);
+    world = std::make_unique<engine::World>();
+    library->Install(*world);
+    world->Service<engine::TextureLibrary>().SetRoot(contentRoot);
+    // The physics settings name the layers ("Gate", "PlinkoBall"): they must exist before any
+    // template that sets one is compiled.
+    world->Service<engine::PhysicsWorld>();
+}
+
+std::string Session::FirstSceneName() const {
+    return config.scene.empty() ? std::string(MainSceneName) : config.scene;
+}
+
+bool Session::OpenWindow() {
+    std::string error;
+    if (!headless && !OpenGraphics(false, error)) {
+        engine::Log::Info("no window (" + error + "): running headless");
+        headless = true;
+    }
+    if (screenshotMode && !OpenGraphics(true, error)) {
+        std::fprintf(stderr, "game: --screenshot: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
 bool Session::OpenGraphics(bool offscreen, std::string& error) {
-#if GAME_HAS_RENDERER
     window = SdlWindow::Create(offscreen, error);
     if (!window) {
         error = "OpenGL is unavailable: " + error;
@@ -199,90 +288,9 @@ bool Session::OpenGraphics(bool offscreen, std::string& error) {
         return false;
     }
     return true;
-#else
-    (void)offscreen;
-    error = "this build has no renderer (app/gl was not built)";
-    return false;
-#endif
 }
 
-void Session::OpenDevices() {
-    audio = SdlAudioBackend::Open(contentRoot + "/sounds");
-    world->Service<engine::AudioSystem>().SetBackend(audio.get());
-    haptics = std::make_unique<SdlHapticBackend>();
-    world->Service<engine::HapticSystem>().SetBackend(haptics.get());
-}
-
-int Session::Setup() {
-    // First of all, so a stop reaches a run stuck in its set-up (a script read from a pipe) too.
-    StopSignal::Install();
-    engine::LogLevel level = engine::LogLevel::Info;
-    if (engine::Log::ParseLevel(config.logLevel, level)) engine::Log::SetLevel(level);
-
-    const auto root = engine::content::FindContentRoot(config.contentDir, config.executablePath,
-                                                       {GAME_SOURCE_DIR "/content"});
-    if (!root) {
-        std::fprintf(stderr, "game: no content folder found (pass --content DIR)\n");
-        return BadUsageExit;
-    }
-    contentRoot = *root;
-
-    if (config.validateContent) return Validate();
-
-    if (!config.scriptPath.empty()) {
-        std::vector<ScriptCommand> commands;
-        std::string error;
-        // The whole script is read first, so a bad line stops the run before any frame.
-        if (!LoadScript(config.scriptPath, commands, error)) {
-            std::fprintf(stderr, "game: %s\n", error.c_str());
-            return BadUsageExit;
-        }
-        if (!CheckScriptScreenshots(commands)) return BadUsageExit;
-        script = std::make_unique<ScriptRunner>(std::move(commands), *this);
-        script->SetSource(config.scriptPath);
-    }
-
-    screenshotMode = !config.screenshotPath.empty();
-    if (std::string error; screenshotMode && !CheckPngTarget(config.screenshotPath, error)) {
-        std::fprintf(stderr, "game: --screenshot %s\n", error.c_str());
-        return BadUsageExit;
-    }
-    headless = config.headless || screenshotMode;
-    if (!headless && !HasDisplay()) {
-        engine::Log::Info("no display (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
-        headless = true;
-    }
-    // SDL's own handlers would turn the signals into a quit event only while events are pumped;
-    // ours also reach headless runs, which pump none.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-
-    library = std::make_unique<engine::content::ContentLibrary>(contentRoot);
-    world = std::make_unique<engine::World>();
-    library->Install(*world);
-    world->Service<engine::TextureLibrary>().SetRoot(contentRoot);
-    // The physics settings name the layers ("Gate", "PlinkoBall"): they must exist before any
-    // template that sets one is compiled.
-    world->Service<engine::PhysicsWorld>();
-    // Before any window opens: a run that cannot start should not flash one.
-    if (!CheckFirstScene()) return BadUsageExit;
-
-    if (!headless) {
-        std::string error;
-        if (!OpenGraphics(false, error)) {
-            engine::Log::Info("no window (" + error + "): running headless");
-            headless = true;
-        }
-    }
-    if (screenshotMode) {
-        std::string error;
-        if (!OpenGraphics(true, error)) {
-            std::fprintf(stderr, "game: --screenshot: %s\n", error.c_str());
-            return BadUsageExit;
-        }
-    }
-
+void Session::SetUpRunOptions() {
     auto& options = world->Service<engine::RunOptions>();
     options.headless = headless;
     options.autoplay = config.autoplay;
@@ -295,7 +303,9 @@ int Session::Setup() {
     else
         engine::Log::Info("seed " + std::to_string(options.seed) + " (drawn; --seed " +
                           std::to_string(options.seed) + " repeats this run)");
+}
 
+void Session::OpenPreferences() {
     auto& prefs = world->Service<engine::PreferenceStore>();
     if (!config.dataDir.empty()) {
         // A folder that cannot be used never stops the game: the store has said so once and keeps
@@ -306,20 +316,46 @@ int Session::Setup() {
     } else {
         engine::Log::Info("preferences in memory only (headless without --data-dir)");
     }
-    for (const auto& [key, value] : config.prefInts)
+}
+
+void Session::ApplyPrefArguments() {
+    // A key that nothing declares is most likely mistyped: it is set as asked, and said once.
+    std::vector<std::string> warned;
+    const auto check = [&warned](const char* option, const std::string& key) {
+        if (engine::PrefKeys::Find(key) || std::find(warned.begin(), warned.end(), key) != warned.end())
+            return;
+        warned.push_back(key);
+        engine::Log::Warning(std::string(option) + " \"" + key +
+                             "\": the game stores no key of that name, so nothing will read it (it is set "
+                             "anyway); the known keys are " +
+                             engine::PrefKeys::KnownKeysText());
+    };
+    auto& prefs = world->Service<engine::PreferenceStore>();
+    for (const auto& [key, value] : config.prefInts) {
+        check("--pref-int", key);
         prefs.SetInt(key, value);
-    for (const auto& [key, value] : config.prefFloats)
+    }
+    for (const auto& [key, value] : config.prefFloats) {
+        check("--pref-float", key);
         prefs.SetFloat(key, value);
-    for (const auto& [key, value] : config.prefStrings)
+    }
+    for (const auto& [key, value] : config.prefStrings) {
+        check("--pref-string", key);
         prefs.SetString(key, value);
+    }
+}
 
-    if (!headless) OpenDevices();
+void Session::OpenDevices() {
+    audio = SdlAudioBackend::Open(contentRoot + "/sounds");
+    world->Service<engine::AudioSystem>().SetBackend(audio.get());
+    haptics = std::make_unique<SdlHapticBackend>();
+    world->Service<engine::HapticSystem>().SetBackend(haptics.get());
+}
 
-    world->LoadScene(config.scene.empty() ? std::string(MainSceneName) : config.scene);
+void Session::StartPlay() {
+    world->LoadScene(FirstSceneName());
     if (config.autoplay) autoplay = std::make_unique<Autoplay>(*world, config.levels);
-
     if (window && !window->Offscreen()) world->AddFrameHook(engine::FramePhase::Draw, 0, [this] { Draw(); });
-    return -1;
 }
 
 Session::Point Session::ToLogical(float windowX, float windowY) const {
@@ -382,9 +418,23 @@ void Session::HandleEvent(const SDL_Event& e) {
         if (touchFingers.empty()) nextTouchFinger = 1;
         break;
     }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        HandleKey(e.key);
+        break;
     default:
         break;
     }
+}
+
+void Session::HandleKey(const SDL_KeyboardEvent& e) {
+    engine::Key key{};
+    // Keys the game has no name for are not its business; a held key's repeats are one press.
+    if (e.repeat || !KeyFromSdl(e.keysym.sym, key)) return;
+    if (e.type == SDL_KEYDOWN)
+        FeedKeyDown(*world, key);
+    else
+        FeedKeyUp(*world, key);
 }
 
 void Session::PollEvents() {
@@ -459,6 +509,7 @@ int Session::Loop() {
     while (!quit) {
         if (StopSignal::Requested()) {
             engine::Log::Info("stopping on signal");
+            stopReason = "a stop signal";
             break;
         }
         const bool interactive = window && !window->Offscreen();
@@ -478,7 +529,10 @@ int Session::Loop() {
                 std::fprintf(stderr, "game: %s\n", script->Error().c_str());
                 return BadUsageExit;
             }
-            if (script->Finished() && fixed && config.frames < 0) break;
+            if (script->Finished() && fixed && config.frames < 0) {
+                stopReason = "the script ended";
+                break;
+            }
         }
         world->Step(static_cast<float>(delta));
         if (interactive) {
@@ -486,15 +540,24 @@ int Session::Loop() {
             window->Swap();
         }
         ++frames;
-        if (options.QuitRequested()) return options.ExitCode();
-        if (frameLimit >= 0 && frames >= frameLimit) break;
+        if (options.QuitRequested()) {
+            stopReason = "the game asked to stop";
+            return options.ExitCode();
+        }
+        if (frameLimit >= 0 && frames >= frameLimit) {
+            stopReason = "the frame limit of " + std::to_string(frameLimit) + " frames";
+            break;
+        }
         if (bound >= 0 && frames >= bound) {
             engine::Log::Info("headless run stopped after " + std::to_string(frames) +
                               " frames (pass --frames N to run longer)");
+            stopReason =
+                "the headless frame limit of " + std::to_string(bound) + " frames (--frames N runs longer)";
             break;
         }
         if (interactive) Pace(now);
     }
+    if (quit) stopReason = "the window was closed";
     return 0;
 }
 
@@ -513,6 +576,7 @@ int Session::Finish(int status) {
         std::fprintf(stderr, "game: --dump-state: %s\n", error.c_str());
         if (status == 0) status = BadUsageExit;
     }
+    status = CheckAutoplayLevels(status);
     world->Service<engine::PreferenceStore>().Save();
     // What the game printed on its own (--trace-events) is checked here, once: a lost line is a
     // failed run too.
@@ -526,34 +590,13 @@ int Session::Finish(int status) {
     return status;
 }
 
-int Session::Validate() {
-    // Layer names come from the physics settings, which a world reads: with one current, templates
-    // that name a layer compile as they do in a run. Its library also answers the first-scene check;
-    // logging stays off while it reads, as the validator reports the same problems itself.
-    engine::content::ContentLibrary scenes(contentRoot);
-    engine::World layersWorld;
-    const bool logging = engine::Log::IsEnabled();
-    engine::Log::SetEnabled(false);
-    scenes.Install(layersWorld);
-    layersWorld.Service<engine::PhysicsWorld>();
-    engine::Log::SetEnabled(logging);
-
-    auto problems = engine::content::ValidateAll(contentRoot);
-    ValidateAnimations(contentRoot, problems);
-    engine::Log::SetEnabled(false);
-    auto problem = CheckMainScene(scenes, config.scene.empty() ? MainSceneName : config.scene);
-    engine::Log::SetEnabled(logging);
-    if (problem) problems.push_back(std::move(*problem));
-    size_t errors = 0;
-    for (const auto& p : problems) {
-        std::fprintf(
-            stdout, "%s %s\n",
-            p.severity == engine::content::Severity::Error ? "error:" : "warning:", p.ToString().c_str());
-        if (p.severity == engine::content::Severity::Error) ++errors;
-    }
-    std::fprintf(stdout, "%s: %zu error(s), %zu warning(s)\n", contentRoot.c_str(), errors,
-                 problems.size() - errors);
-    return errors == 0 ? 0 : 1;
+int Session::CheckAutoplayLevels(int status) {
+    // A run that already failed for its own reason keeps that reason and status.
+    if (!autoplay || autoplay->Done() || (status != 0 && status != Autoplay::UnfinishedExit)) return status;
+    const std::string why = autoplay->Lost() ? "the run was lost" : stopReason;
+    std::fprintf(stderr, "game: autoplay stopped (%s) in %s, with %d of %d levels won\n", why.c_str(),
+                 autoplay->Where().c_str(), autoplay->LevelsWon(), autoplay->Levels());
+    return Autoplay::UnfinishedExit;
 }
 
 bool Session::CheckScriptScreenshots(const std::vector<ScriptCommand>& commands) {
@@ -568,7 +611,7 @@ bool Session::CheckScriptScreenshots(const std::vector<ScriptCommand>& commands)
 }
 
 bool Session::CheckFirstScene() {
-    const std::string name = config.scene.empty() ? std::string(MainSceneName) : config.scene;
+    const std::string name = FirstSceneName();
     const auto problem = CheckMainScene(*library, name);
     if (!problem) return true;
     const std::string option = config.scene.empty() ? "" : "--scene " + name + ": ";

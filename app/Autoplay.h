@@ -1,10 +1,18 @@
 #pragma once
 // Autoplay: the bot behind --autoplay. It plays as a player would, through the fingers only: a short
 // look at each freshly loaded level, a press outside the interface that starts the run, then a
-// finger held down and swept from side to side so the squad weaves across the track. With --levels N
-// it asks the executable to stop once N levels have been played (the N+1th load of a level).
+// finger held down and swept from side to side so the squad weaves across the track.
+//
+// With --levels N it counts the levels won (GameWon on the game's bus) and asks the executable to stop
+// after the frame of the Nth. A lost run ends the bot's run at once, unfinished; so does anything else
+// that stops the run early (a frame limit, a stop signal), and the executable then says where the bot
+// was (Where) and fails.
+#include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 #include "engine/core/World.h"
+#include "game/core/EventManager.h"
+
+#include <string>
 
 namespace app {
 
@@ -17,23 +25,47 @@ public:
 
     /// Levels loaded so far (the first one included).
     [[nodiscard]] int LevelsLoaded() const { return levelsLoaded; }
+    /// GameWon events seen so far.
+    [[nodiscard]] int LevelsWon() const { return levelsWon; }
+    /// Levels to win; 0: no bound.
+    [[nodiscard]] int Levels() const { return levels; }
+    /// A run was lost (GameLost).
+    [[nodiscard]] bool Lost() const { return lost; }
+    /// Every level asked for has been won (always true without --levels).
+    [[nodiscard]] bool Done() const { return levelsWon >= levels; }
+    /// The level being played as the player sees it: "level 3 in era 1 (Bow)".
+    [[nodiscard]] std::string Where() const;
 
     /// Seconds the bot waits on a new level before it presses.
     static constexpr double LookSeconds = 0.5;
     /// Seconds of one sweep from one side to the other and back.
     static constexpr double SweepSeconds = 2.4;
+    /// The exit status the bot asks for when its run is lost before its levels are won.
+    static constexpr int UnfinishedExit = 1;
 
 private:
-    void OnLevelLoaded();
+    void OnSceneLoaded();
+    /// Notes the shown level number and the era from the store, as the level progression reads them.
+    void NoteLevel();
+    void OnWon();
+    void OnLost();
+    void Unsubscribe();
     void Tick();
 
     engine::World& world;
     int levels;
     int levelsLoaded = 0;
+    int levelsWon = 0;
+    bool lost = false;
+    int shownLevel = 1;
+    int era = 0;
     double levelStart = 0.0;
     bool fingerDown = false;
     engine::SignalConnection loaded;
     engine::World::HookId hook = 0;
+    // The bus of the loaded main scene; its subscriptions end with it.
+    engine::Handle<game::EventManager> bus;
+    game::EventSubscription spawned, won, lostRun;
 };
 
 } // namespace app

@@ -23,6 +23,20 @@ void FeedFingerUp(engine::World& world, int finger, float x, float y) {
     input.FingerUp(finger);
 }
 
+void FeedKeyDown(engine::World& world, engine::Key key) {
+    world.Service<engine::KeyboardInput>().KeyDown(key);
+}
+
+void FeedKeyUp(engine::World& world, engine::Key key) {
+    world.Service<engine::KeyboardInput>().KeyUp(key);
+}
+
+void FeedKeyPress(engine::World& world, engine::Key key) {
+    engine::KeyboardInput& keyboard = world.Service<engine::KeyboardInput>();
+    keyboard.KeyDown(key);
+    keyboard.KeyUp(key);
+}
+
 bool ClickButton(engine::World& world, std::string_view name, std::string& error) {
     std::vector<engine::Button*> buttons;
     world.FindObjectsOfType<engine::Button>(buttons);

@@ -1,8 +1,11 @@
 #include "app/Script.h"
 
+#include "game/core/GameEvent.h"
+
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 
@@ -72,9 +75,50 @@ constexpr Syntax Syntaxes[] = {
     {"drag", ScriptOp::Drag, 5, false, "drag X1 Y1 X2 Y2 SECONDS"},
     {"click", ScriptOp::Click, 0, true, "click NAME"},
     {"raise", ScriptOp::Raise, 0, true, "raise NAME"},
+    {"win", ScriptOp::Win, 0, false, "win"},
+    {"lose", ScriptOp::Lose, 0, false, "lose"},
+    {"key", ScriptOp::Key, 0, true, "key NAME"},
     {"dump", ScriptOp::Dump, 0, false, "dump"},
     {"screenshot", ScriptOp::Screenshot, 0, true, "screenshot FILE"},
 };
+
+/// "a, b or c" of every command.
+std::string CommandNames() {
+    std::string names;
+    constexpr size_t count = std::size(Syntaxes);
+    for (size_t i = 0; i < count; ++i)
+        names += std::string(i == 0 ? "" : i + 1 == count ? " or " : ", ") + Syntaxes[i].name;
+    return names;
+}
+
+std::string EventNames() {
+    std::string names;
+    for (int i = 0; i < game::GameEventCount; ++i)
+        names += std::string(i == 0 ? "" : ", ") +
+                 std::string(game::GameEventName(static_cast<game::GameEvent>(i)));
+    return names;
+}
+
+std::string KeyNames() {
+    std::string names;
+    for (int i = 0; i < engine::KeyCount; ++i)
+        names += std::string(i == 0 ? "" : ", ") + std::string(engine::KeyName(static_cast<engine::Key>(i)));
+    return names;
+}
+
+/// Checks the name of a raise or key line, which names one of a closed list; empty when it is fine.
+std::string NameProblem(ScriptCommand& out) {
+    if (out.op == ScriptOp::Raise) {
+        game::GameEvent event{};
+        if (!game::ParseGameEvent(out.text, event))
+            return "unknown game event \"" + out.text + "\" (expected one of " + EventNames() + ")";
+    } else if (out.op == ScriptOp::Key) {
+        if (!engine::ParseKey(out.text, out.key))
+            return "unknown key \"" + out.text + "\" (expected one of " + KeyNames() +
+                   "; letters in either case)";
+    }
+    return {};
+}
 
 std::string At(int line) {
     return "line " + std::to_string(line) + ": ";
@@ -91,8 +135,8 @@ bool ParseScriptLine(std::string_view rawLine, int lineNumber, ScriptCommand& ou
     for (const Syntax& s : Syntaxes)
         if (words[0] == s.name) syntax = &s;
     if (!syntax) {
-        error = At(lineNumber) + "unknown command \"" + std::string(words[0]) +
-                "\" (expected wait, frames, down, move, up, drag, click, raise, dump or screenshot)";
+        error = At(lineNumber) + "unknown command \"" + std::string(words[0]) + "\" (expected " +
+                CommandNames() + ")";
         return false;
     }
     out = ScriptCommand{};
@@ -107,6 +151,10 @@ bool ParseScriptLine(std::string_view rawLine, int lineNumber, ScriptCommand& ou
             return false;
         }
         out.text = rest;
+        if (const std::string why = NameProblem(out); !why.empty()) {
+            error = At(lineNumber) + why;
+            return false;
+        }
         return true;
     }
     if (static_cast<int>(words.size()) - 1 != syntax->numbers) {

@@ -8,17 +8,24 @@
 //   up                       finger 0 lifts
 //   drag X1 Y1 X2 Y2 S       down at 1, glide to 2 over S seconds, lift
 //   click NAME               click the interface button on the active object of that name
-//   raise NAME               raise the game event of that name (the game says which it knows)
+//   raise NAME               raise the game event of that name on the bus, as it is: the run state
+//                            does not change (the names are game::GameEvent's)
+//   win                      end the run as won through the run state, as play does
+//   lose                     end the run as lost through the run state
+//   key NAME                 press and release the keyboard key (engine::Key's names: S, Space,
+//                            Digit1); the next frame reads it as pressed
 //   dump                     print the state dump line
 //   screenshot FILE          write the current frame as a PNG
 // Blank lines and lines starting with # are skipped.
+#include "engine/input/Key.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace app {
 
-enum class ScriptOp { Wait, Frames, Down, Move, Up, Drag, Click, Raise, Dump, Screenshot };
+enum class ScriptOp { Wait, Frames, Down, Move, Up, Drag, Click, Raise, Dump, Screenshot, Win, Lose, Key };
 
 struct ScriptCommand {
     ScriptOp op = ScriptOp::Dump;
@@ -28,8 +35,10 @@ struct ScriptCommand {
     float args[5] = {};
     /// Frames: count.
     int frames = 0;
-    /// Click and Raise: the name. Screenshot: the file.
+    /// Click, Raise and Key: the name as written. Screenshot: the file.
     std::string text;
+    /// Key: the key.
+    engine::Key key = engine::Key::A;
 };
 
 /// Parses one line. Returns false for a blank or comment line (nothing to run) and for a bad line; a

@@ -45,6 +45,13 @@ bool ScriptRunner::Begin(const ScriptCommand& c, bool& ok) {
     case ScriptOp::Raise:
         ok = host->Raise(c.text, why);
         break;
+    case ScriptOp::Win:
+    case ScriptOp::Lose:
+        ok = host->EndRun(c.op == ScriptOp::Win, why);
+        break;
+    case ScriptOp::Key:
+        host->KeyPress(c.key);
+        return false;
     case ScriptOp::Dump:
         ok = host->Dump(why);
         break;

@@ -8,6 +8,7 @@
 // header documents types, saving and failure handling. The app opens the file once at start:
 //   world.Service<PreferenceStore>().OpenDirectory(dataDir);
 #include "engine/prefs/MemoryPrefsBackend.h"
+#include "engine/prefs/PrefKeys.h"
 #include "engine/prefs/PrefValue.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/prefs/PrefsBackend.h"

@@ -4,6 +4,7 @@
 // Besides the total it counts the money earned since the current run started (the success panel's
 // figure).
 #include "engine/core/SingletonAsset.h"
+#include "engine/prefs/PrefKeys.h"
 
 #include <boost/describe/class.hpp>
 
@@ -13,6 +14,8 @@ class Currency final : public engine::SingletonAsset<Currency> {
 public:
     /// The stored key of the money.
     static constexpr const char* CurrencyKey = "currency";
+    static inline const engine::PrefKeys::Key currencyKeyListed{
+        CurrencyKey, engine::PrefType::Float, "0", "money", "Currency (every gain and purchase)"};
 
     /// Factor on every change of the amount.
     float multiplier = 1.0f;

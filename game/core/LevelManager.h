@@ -8,6 +8,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/StateRegistry.h"
+#include "engine/prefs/PrefKeys.h"
 #include "game/core/Age.h"
 
 #include <boost/describe/class.hpp>
@@ -23,7 +24,13 @@ namespace game {
 class LevelManager final : public engine::SceneSingleton<LevelManager> {
 public:
     static constexpr const char* LevelIndexKey = "LevelIndexKey";
+    static inline const engine::PrefKeys::Key levelIndexKeyListed{
+        LevelIndexKey, engine::PrefType::Int, "0", "index of the level template within the current era",
+        "LevelManager (a won run, an era gate)"};
     static constexpr const char* VirtualLevelKey = "VirtualLevelKey";
+    static inline const engine::PrefKeys::Key virtualLevelKeyListed{
+        VirtualLevelKey, engine::PrefType::Int, "1", "level number shown and reported; never loops",
+        "LevelManager (a won run)"};
 
     /// One entry per era index (see YearManager); an era past the last entry plays the last one.
     std::vector<Age> ages;

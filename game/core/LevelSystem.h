@@ -4,6 +4,7 @@
 // with counters in the store) that the game flow does not use; the tutorial reads its
 // CurrentLevelIndex.
 #include "engine/core/DataAsset.h"
+#include "engine/prefs/PrefKeys.h"
 
 #include <boost/describe/class.hpp>
 
@@ -18,8 +19,16 @@ class IntEventChannel;
 class LevelSystem : public engine::DataAsset {
 public:
     static constexpr const char* CurrentLevelKey = "level";
+    static inline const engine::PrefKeys::Key currentLevelKeyListed{
+        CurrentLevelKey, engine::PrefType::Int, "0", "level counter of the scene-per-level path",
+        "LevelSystem"};
     static constexpr const char* VirtualLevelKey = "virtualLevel";
+    static inline const engine::PrefKeys::Key virtualLevelKeyListed{
+        VirtualLevelKey, engine::PrefType::Int, "0", "level shown on the scene-per-level path",
+        "LevelSystem"};
     static constexpr const char* ChapterKey = "chapter";
+    static inline const engine::PrefKeys::Key chapterKeyListed{
+        ChapterKey, engine::PrefType::Int, "0", "chapter counter of the scene-per-level path", "LevelSystem"};
 
     /// Raised when the counters are reset; may be none.
     EventChannel* onLevelsReset = nullptr;

@@ -5,6 +5,7 @@
 // new era's starting money.
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/StateRegistry.h"
+#include "engine/prefs/PrefKeys.h"
 
 #include <boost/describe/class.hpp>
 
@@ -14,6 +15,8 @@ class YearManager final : public engine::SceneSingleton<YearManager> {
 public:
     /// The stored key of the era index.
     static constexpr const char* YearKey = "_YEAR";
+    static inline const engine::PrefKeys::Key yearKeyListed{YearKey, engine::PrefType::Int, "0", "era index",
+                                                            "YearManager (an era gate)"};
     /// Highest era index GetYear() returns; a passed era adds one more (up to 9).
     static constexpr int MaxReadYear = 8;
 

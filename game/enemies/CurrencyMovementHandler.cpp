@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/Transform.h"
+#include "engine/input/KeyboardInput.h"
 #include "engine/log/Log.h"
 #include "engine/random/Random.h"
 #include "engine/tween/Tween.h"
@@ -28,6 +29,10 @@ void CurrencyMovementHandler::Awake() {
         coin->SetActive(false);
         coinsQueue.emplace_back(coin);
     }
+}
+
+void CurrencyMovementHandler::Update() {
+    if (engine::KeyboardInput::Get().GetKeyDown(engine::Key::S)) AddCoins(glm::vec3(0.0f), TestKeyCoins);
 }
 
 void CurrencyMovementHandler::AddCoins(const glm::vec3& collectedCoinPosition, int amount) {

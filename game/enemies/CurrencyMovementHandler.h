@@ -1,7 +1,8 @@
 #pragma once
 // CurrencyMovementHandler: coins that fly from where money was collected to the money counter. It
 // keeps maxCoins copies of its coin image under itself (under a Canvas: screen pixels); a request for
-// more coins than are idle animates only the idle ones.
+// more coins than are idle animates only the idle ones. A press of the keyboard key S flies
+// TestKeyCoins coins from (0, 0, 0), to try the flight without collecting money.
 #include "engine/content/TemplateRef.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -39,6 +40,9 @@ public:
                          (), ())
 
 public:
+    /// Coins the S key sends.
+    static constexpr int TestKeyCoins = 10;
+
     /// The handler made last (null once it is destroyed).
     [[nodiscard]] static CurrencyMovementHandler* Instance() { return instance.Get(); }
 
@@ -49,6 +53,7 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     std::vector<engine::Handle<engine::GameObject>> coinsQueue; // idle coins; reserved to maxCoins

@@ -9,6 +9,7 @@
 namespace game {
 
 ENGINE_REGISTER_ASSET(UpgradePart)
+ENGINE_CONTENT_FILE_FIELD(UpgradePart, icon, "", "")
 
 const std::string& UpgradePart::LevelKey() {
     // saveKey never changes in play; built once so that reading the level allocates nothing.

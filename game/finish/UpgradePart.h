@@ -7,6 +7,7 @@
 // so with p0 = 100 and s = 50 levels 1, 2, 3, 4 cost 100, 150, 250, 400.
 #include "engine/content/Reflect.h"
 #include "engine/core/DataAsset.h"
+#include "engine/prefs/PrefKeys.h"
 #include "game/core/GameEvent.h"
 
 #include <cstdint>
@@ -28,6 +29,9 @@ public:
     std::vector<float> increasePrice;
     /// Prefix of the preference key ("BarUpgrade" stores "BarUpgradelevel").
     std::string saveKey;
+    static inline const engine::PrefKeys::Pattern levelKeyListed =
+        engine::PrefKeys::Pattern("", "saveKey", "level", engine::PrefType::Int, "1",
+                                  "level of each persistent upgrade", "UpgradePart");
     /// Shown on the button.
     std::string upgradeName;
     /// Shown on the button: a PNG path relative to the content folder.

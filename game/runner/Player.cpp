@@ -24,6 +24,10 @@ namespace game {
 ENGINE_REGISTER_COMPONENT(Player)
 
 void Player::OnEnable() {
+    published = engine::StateRegistry::Publish("Player", [this](engine::StateWriter& w) {
+        w.Bool("isObstacleHit", isObstacleHit);
+        w.Bool("IsGameStarted", IsGameStarted);
+    });
     EventManager* bus = EventManager::Instance();
     if (!bus) return;
     bus->SubscribeEvent(
@@ -32,6 +36,10 @@ void Player::OnEnable() {
         GameEvent::WheelLuckUpgradePurchased, *this,
         [this] { PoolManager::SpawnEffect(PoolName::SoldierPurchaseFX, GetTransform().Position()); },
         EventManager::Lifetime::UntilDisable);
+}
+
+void Player::OnDisable() {
+    published.Reset();
 }
 
 void Player::OnTriggerEnter(engine::Collider& other) {

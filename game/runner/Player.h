@@ -10,6 +10,7 @@
 // root, so the volume follows the steering) under a kinematic Rigidbody on the player object.
 #include "engine/core/Handle.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/core/StateRegistry.h"
 #include "engine/tween/TweenHandle.h"
 
 #include <boost/describe/class.hpp>
@@ -70,6 +71,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
     bool isObstacleHit = false;
 
@@ -77,6 +79,8 @@ private:
     void PushBack(engine::Collider& other);
 
     engine::TweenHandle pushBack;
+    // Merges with the movement's "Player" entry in the state dump.
+    engine::StatePublication published;
 };
 
 } // namespace game

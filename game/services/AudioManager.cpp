@@ -12,6 +12,7 @@
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(AudioManager)
+ENGINE_CONTENT_FILE_FIELD(SFX, Clip, "sounds/", ".wav")
 
 void AudioManager::OnEnable() {
     if (!audioSource)

@@ -7,6 +7,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/StateRegistry.h"
 #include "engine/flow/Subscription.h"
+#include "engine/prefs/PrefKeys.h"
 #include "game/services/AudioType.h"
 #include "game/services/RecentNames.h"
 #include "game/services/SFX.h"
@@ -23,6 +24,8 @@ class AudioManager : public engine::SceneSingleton<AudioManager> {
 public:
     /// Preference key of the sound switch: 1 on (default), 0 off.
     static constexpr const char* SoundKey = "Sound";
+    static inline const engine::PrefKeys::Key soundKeyListed{
+        SoundKey, engine::PrefType::Int, "1", "sound on (1) or off (0)", "AudioManager (settings)"};
     /// Seconds after the last SetPitch until the pitch is back at 1.
     static constexpr float PitchResetSeconds = 0.5f;
 

@@ -6,6 +6,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/StateRegistry.h"
 #include "engine/haptics/HapticPattern.h"
+#include "engine/prefs/PrefKeys.h"
 #include "game/services/HapticType.h"
 #include "game/services/RecentNames.h"
 
@@ -15,6 +16,8 @@ class HapticManager : public engine::SceneSingleton<HapticManager> {
 public:
     /// Preference key of the vibration switch: 1 on (default), anything else off.
     static constexpr const char* HapticKey = "Haptic";
+    static inline const engine::PrefKeys::Key hapticKeyListed{
+        HapticKey, engine::PrefType::Int, "1", "vibration on (1) or off (0)", "HapticManager (settings)"};
 
     bool isHapticOn = true;
     /// 1 = on, 0 = off.

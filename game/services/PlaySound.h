@@ -4,6 +4,7 @@
 // "sound-enabled", which holds 0 while sound is on and 1 while it is off.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/prefs/PrefKeys.h"
 
 #include <boost/describe/class.hpp>
 
@@ -21,6 +22,9 @@ class PlaySound : public engine::Component {
 public:
     /// Preference key: 0 sound on (default), 1 off.
     static constexpr const char* EnabledKey = "sound-enabled";
+    static inline const engine::PrefKeys::Key enabledKeyListed{
+        EnabledKey, engine::PrefType::Int, "0", "the sound switch of a sound list, 0 meaning on",
+        "PlaySound"};
 
     /// Clip names (file stems in content/sounds).
     std::vector<std::string> sounds;

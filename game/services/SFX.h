@@ -9,7 +9,7 @@
 namespace game {
 
 struct SFX {
-    /// A label; the content tools set it to the text of audioType.
+    /// A label for people reading the content; nothing reads it (rows are found by audioType).
     std::string name;
     AudioType audioType = AudioType::Success;
     /// Clip name: the file stem in content/sounds ("coin").

@@ -34,6 +34,22 @@ void WriteText(const std::string& path, const std::string& text) {
     std::ofstream(path) << text;
 }
 
+std::vector<nlohmann::json> Dumps(const std::string& out) {
+    std::vector<nlohmann::json> dumps;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("DUMP ", 0) == 0) dumps.push_back(nlohmann::json::parse(line.substr(5)));
+    return dumps;
+}
+
+std::vector<std::string> Events(const std::string& out) {
+    std::vector<std::string> events;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("EVENT ", 0) == 0) events.push_back(line.substr(6));
+    return events;
+}
+
 GameRun RunGame(const std::string& arguments, const std::string& standardOutput) {
     static int runs = 0;
     const std::string dir = TempDir("run" + std::to_string(++runs));

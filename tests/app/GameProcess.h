@@ -1,7 +1,10 @@
 #pragma once
 // Runs the built `game` binary (beside this test program in the build's bin/) and collects what it
 // printed and how it ended.
+#include <nlohmann/json.hpp>
+
 #include <string>
+#include <vector>
 
 namespace apptest {
 
@@ -21,5 +24,9 @@ struct GameRun {
 /// A fresh temporary folder for one test.
 [[nodiscard]] std::string TempDir(const std::string& name);
 void WriteText(const std::string& path, const std::string& text);
+/// Every `DUMP {json}` line of a run's output, parsed, in order.
+[[nodiscard]] std::vector<nlohmann::json> Dumps(const std::string& out);
+/// Every `EVENT <name>` line of a run's output (--trace-events), the names in order.
+[[nodiscard]] std::vector<std::string> Events(const std::string& out);
 
 } // namespace apptest

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <filesystem>
-#include <sstream>
 #include <vector>
 
 #pragma GCC diagnostic push
@@ -20,14 +19,7 @@
 
 namespace {
 
-/// Every `DUMP {json}` line of the output, parsed.
-std::vector<nlohmann::json> Dumps(const std::string& out) {
-    std::vector<nlohmann::json> dumps;
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("DUMP ", 0) == 0) dumps.push_back(nlohmann::json::parse(line.substr(5)));
-    return dumps;
-}
+using apptest::Dumps;
 
 TEST(HeadlessRun, SixtyFrameScriptPrintsItsDump) {
     const std::string dir = apptest::TempDir("dump");

@@ -50,6 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodLine{"drag 100 800 400 800 0.5", ScriptOp::Drag, {100, 800, 400, 800, 0.5f}, 0, ""},
                       GoodLine{"click Play Button", ScriptOp::Click, {}, 0, "Play Button"},
                       GoodLine{"raise GameWon", ScriptOp::Raise, {}, 0, "GameWon"},
+                      GoodLine{"win", ScriptOp::Win, {}, 0, ""}, GoodLine{"lose", ScriptOp::Lose, {}, 0, ""},
+                      GoodLine{"key s", ScriptOp::Key, {}, 0, "s"},
                       GoodLine{"dump", ScriptOp::Dump, {}, 0, ""},
                       GoodLine{"screenshot out/shot.png\r", ScriptOp::Screenshot, {}, 0, "out/shot.png"}),
     CaseName<GoodLine>);
@@ -85,7 +87,12 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"frames 99999999999", "\"99999999999\" is out of range (0 to 2147483647)"},
                       BadLine{"wait 1e39", "\"1e39\" is out of range"},
                       BadLine{"drag 1 2 3 4 inf", "\"inf\" is not a finite number"},
-                      BadLine{"screenshot   ", "needs an argument"}),
+                      BadLine{"screenshot   ", "needs an argument"}, BadLine{"win now", "takes 0 arguments"},
+                      BadLine{"raise GameWin",
+                              "unknown game event \"GameWin\" (expected one of GameStart, GameWon,"},
+                      BadLine{"raise gamewon", "unknown game event \"gamewon\""},
+                      BadLine{"key Shift", "unknown key \"Shift\" (expected one of A, B,"},
+                      BadLine{"key", "needs an argument"}),
     CaseName<BadLine>);
 
 TEST(Script, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
@@ -98,6 +105,19 @@ TEST(Script, SkipsBlankAndCommentLinesAndKeepsLineNumbers) {
     EXPECT_EQ(commands[0].line, 3);
     EXPECT_EQ(commands[1].op, ScriptOp::Dump);
     EXPECT_EQ(commands[1].line, 5);
+}
+
+TEST(Script, KeyLinesNameTheKeyLettersInEitherCase) {
+    ScriptCommand c;
+    std::string error;
+    for (const auto& [text, key] :
+         {std::pair{"key s", engine::Key::S}, std::pair{"key S", engine::Key::S},
+          std::pair{"key Digit1", engine::Key::Digit1}, std::pair{"key F4", engine::Key::F4}}) {
+        ASSERT_TRUE(app::ParseScriptLine(text, 1, c, error)) << text << ": " << error;
+        EXPECT_EQ(c.key, key) << text;
+    }
+    EXPECT_FALSE(app::ParseScriptLine("key space", 1, c, error)) << "longer names are written as they stand";
+    EXPECT_NE(error.find("Space, Enter"), std::string::npos) << "the valid names are listed: " << error;
 }
 
 TEST(Script, FirstBadLineStopsWithFileAndLine) {

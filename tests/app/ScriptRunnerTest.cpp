@@ -24,9 +24,14 @@ struct RecordingHost final : app::ScriptHost {
         return false;
     }
     bool Raise(std::string_view name, std::string& error) override {
-        error = "unknown game event \"" + std::string(name) + "\"";
+        error = "raise \"" + std::string(name) + "\": the game registered no events to raise";
         return false;
     }
+    bool EndRun(bool won, std::string&) override {
+        log << (won ? "win " : "lose ");
+        return true;
+    }
+    void KeyPress(engine::Key key) override { log << "key(" << engine::KeyName(key) << ") "; }
     bool dumpFails = false;
     bool Dump(std::string& error) override {
         if (dumpFails)
@@ -77,6 +82,11 @@ TEST(ScriptRunner, InstantCommandsRunBetweenFrames) {
               "dump F F down(10,20) click(Play) F up dump ");
 }
 
+TEST(ScriptRunner, RunEndsAndKeysRunBetweenFrames) {
+    EXPECT_EQ(RunScript("key s\nframes 1\nwin\nlose\nframes 1\nkey Space"),
+              "key(S) F win lose F key(Space) ");
+}
+
 TEST(ScriptRunner, DragGlidesFromStartToEndThenLifts) {
     EXPECT_EQ(RunScript("drag 0 100 30 100 0.05\ndump"),
               "down(0,100) F move(10,100) F move(20,100) F move(30,100) F up dump ");
@@ -88,8 +98,8 @@ TEST(ScriptRunner, FailingCommandStopsWithItsLine) {
     EXPECT_EQ(error, "t:3: no button Missing");
     EXPECT_EQ(log.find("dump"), std::string::npos) << "nothing after the failing line runs";
 
-    RunScript("raise NoSuchEvent", &error);
-    EXPECT_EQ(error, "t:1: unknown game event \"NoSuchEvent\"");
+    RunScript("raise GameWon", &error);
+    EXPECT_EQ(error, "t:1: raise \"GameWon\": the game registered no events to raise");
 
     EXPECT_EQ(RunScript("frames 1\ndump\nframes 5", &error, true), "F ") << "a failed dump stops the run";
     EXPECT_EQ(error, "t:2: cannot write the dump to standard output");

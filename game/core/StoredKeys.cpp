@@ -1,0 +1,27 @@
+// The stored keys of components that are not in the game yet. They are listed now so that
+// --pref-* accepts them and the README's table is whole; each declaration moves beside its key's
+// definition when its component is written.
+#include "engine/prefs/PrefKeys.h"
+
+namespace game {
+
+namespace {
+
+using engine::PrefKeys;
+using engine::PrefType;
+
+const PrefKeys::Key zoneColorListed{"_zone_color", PrefType::Int, "0", "index of the scenery colour",
+                                    "Zoning (scenery)"};
+const PrefKeys::Key highScoreListed{"HIGHSCORE", PrefType::Float, "0",
+                                    "world z of the farthest finish row ever blown up", "FinishManager"};
+const PrefKeys::Key tutorialListed{"NewTutorialKey", PrefType::Int, "0", "the tutorial is done (1)",
+                                   "NewTutorialManager"};
+const PrefKeys::Pattern tutorialHintListed =
+    PrefKeys::Pattern("tutorial_", "name", "", PrefType::Int, "0",
+                      "the tutorial hint of that name was shown (1)", "TutorialData");
+const PrefKeys::Key fpsCounterListed{"FPSCounter", PrefType::Int, "0", "developer frame counter on (1)",
+                                     "AdminPanel (read by FPSContainer)"};
+
+} // namespace
+
+} // namespace game

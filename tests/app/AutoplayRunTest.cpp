@@ -1,0 +1,60 @@
+// --autoplay --levels N against the real game: a run that stops before N levels were won is a failed
+// run that says where it stopped; N levels won end it cleanly.
+#include "tests/app/GameProcess.h"
+#include "tests/app/ParamName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EarlyStop {
+    const char* arguments; // besides --headless --autoplay --levels 2
+    const char* script;    // empty: none
+    const char* why;       // part of the message
+};
+
+void PrintTo(const EarlyStop& e, std::ostream* os) {
+    *os << '"' << e.arguments << '"';
+}
+
+class AutoplayEarlyStop : public ::testing::TestWithParam<EarlyStop> {};
+
+TEST_P(AutoplayEarlyStop, ExitsOneNamingTheLevelAndTheEra) {
+    const EarlyStop& c = GetParam();
+    const std::string dir = apptest::TempDir("autoplaystop");
+    std::string arguments = "--headless --autoplay --levels 2 --seed 5 --pref-int VirtualLevelKey=7 "
+                            "--pref-int _YEAR=1 " +
+                            std::string(c.arguments);
+    if (*c.script) {
+        apptest::WriteText(dir + "/s.txt", c.script);
+        arguments += " --script " + dir + "/s.txt";
+    }
+    const apptest::GameRun run = apptest::RunGame(arguments);
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_NE(run.err.find("level 7"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("era 1 (Bow)"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("0 of 2 levels won"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, AutoplayEarlyStop,
+                         ::testing::Values(EarlyStop{"--frames 90", "", "frame limit"},
+                                           EarlyStop{"", "frames 60\nlose\nframes 30\n", "the run was lost"}),
+                         [](const ::testing::TestParamInfo<EarlyStop>& info) {
+                             return apptest::ParamName(info.param.why, info.index);
+                         });
+
+TEST(AutoplayRun, EndsCleanlyOnceItsLevelsAreWon) {
+    const std::string dir = apptest::TempDir("autoplaywon");
+    // The track has no finish yet: the script wins the level the bot started.
+    apptest::WriteText(dir + "/s.txt", "frames 90\nwin\nframes 600\n");
+    const apptest::GameRun run =
+        apptest::RunGame("--headless --autoplay --levels 1 --seed 5 --dump-state --script " + dir + "/s.txt");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::vector<nlohmann::json> dumps = apptest::Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 1u) << run.out;
+    EXPECT_EQ(dumps[0]["frame"], 91) << "the run ends after the frame of the win, not at the script's end";
+    EXPECT_EQ(dumps[0]["prefs"]["VirtualLevelKey"], 2);
+}
+
+} // namespace
