@@ -1,6 +1,6 @@
 #pragma once
 // game/track: the objects along the track: gates with their blocks and debris, the door that opens
-// for the squad, obstacles and pickups.
+// for the squad, obstacles and pickups, and their counts in the state dump.
 #include "game/track/Barrel.h"
 #include "game/track/BlockType.h"
 #include "game/track/Gate.h"
@@ -14,3 +14,4 @@
 #include "game/track/OpenTheGate.h"
 #include "game/track/PlankFX.h"
 #include "game/track/SpeedObstacle.h"
+#include "game/track/TrackState.h"
