@@ -1,8 +1,9 @@
 # Every target installs missing Debian packages first, configures its preset and builds it.
 JOBS ?= $(shell nproc)
 ARGS ?=
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test bench asan release deps dev-build format clean
+.PHONY: run test bench asan fuzz release deps dev-build format clean
 
 deps:
 	@scripts/install-deps
@@ -29,6 +30,13 @@ asan: deps
 	@[ -f build/asan/build.ninja ] || cmake --preset asan
 	cmake --build build/asan -j $(JOBS)
 	ctest --test-dir build/asan --output-on-failure --timeout 300 -j $(JOBS)
+
+# The content fuzzer (libFuzzer, clang only) in its own build; fails on any crash it finds.
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz: clang++ is missing (scripts/install-deps installs it)" >&2; exit 1; }
+	@[ -f build/fuzz/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_FUZZ=ON
+	cmake --build build/fuzz -j $(JOBS) --target content_fuzzer
+	tests/fuzz/run-content-fuzzer build/fuzz $(FUZZ_SECONDS)
 
 format:
 	find engine game app tests bench tools \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 -r clang-format -i

@@ -1,5 +1,6 @@
 #include "app/SdlAudioBackend.h"
 
+#include "engine/content/ContentPath.h"
 #include "engine/log/Log.h"
 
 #include <SDL.h>
@@ -47,8 +48,12 @@ SdlAudioBackend::Clip& SdlAudioBackend::Find(std::string_view name) {
     auto it = clips.find(name);
     if (it != clips.end()) return it->second;
     Clip& clip = clips[std::string(name)];
-    const std::string path = soundsDir + "/" + std::string(name) + ".wav";
-    clip.chunk = Mix_LoadWAV(path.c_str());
+    std::string path = soundsDir + "/" + std::string(name) + ".wav", resolved, why;
+    if (!engine::content::ResolveInContent(soundsDir, std::string(name) + ".wav", resolved, &why)) {
+        engine::Log::Warning(path + ": sound name \"" + std::string(name) + "\" refused: " + why);
+        return clip;
+    }
+    clip.chunk = Mix_LoadWAV(resolved.c_str());
     if (!clip.chunk)
         engine::Log::Warning(path + ": cannot load the sound \"" + std::string(name) + "\" (" +
                              Mix_GetError() +

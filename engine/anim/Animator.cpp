@@ -14,6 +14,7 @@
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(Animator)
+ENGINE_CONTENT_FILE_FIELD(Animator, controller, "animations/", ".json")
 
 namespace {
 
@@ -39,8 +40,9 @@ const char* TypeName(Type t) {
 float Sample(const Controller::Clip& clip, size_t channel, double time) {
     const auto& keys = clip.channels[channel];
     if (keys.empty()) return 0.0f;
+    // Clamped while still a double: playback time may have grown past what a float holds.
     const float t = clip.loop ? static_cast<float>(time - std::floor(time))
-                              : std::clamp(static_cast<float>(time), 0.0f, 1.0f);
+                              : static_cast<float>(std::clamp(time, 0.0, 1.0));
     if (t <= keys.front().time) return keys.front().value;
     for (size_t i = 1; i < keys.size(); ++i) {
         if (t > keys[i].time) continue;
@@ -313,12 +315,24 @@ void Animator::FireEvents(size_t l, double from, double to) {
     const auto& clip = data->clips[data->layers[l].states[layers[l].current.state].clip];
     // Each event sits at cycle + time; [from, to) takes every one crossed this frame exactly once, in
     // order, however many cycles a long frame spans. A one-shot clip has cycle 0 only.
+    // However short the clip and fast the state, a frame fires a bounded number of events; that
+    // bound also ends the walk when playback time has run off to where cycles no longer count.
     const double lastCycle = clip.loop ? std::floor(to) : 0.0;
+    size_t fired = 0;
     for (double cycle = clip.loop ? std::floor(from) : 0.0; cycle <= lastCycle; cycle += 1.0) {
         for (const auto& event : clip.events) {
             const double at = cycle + event.time;
             if (at < from) continue;
             if (at >= to) break;
+            if (fired++ == MaxEventsPerClipPerFrame) {
+                System().ErrorOnce(data.get(), AnimId(clip.name),
+                                   data->source + ": clip \"" + clip.name + "\" of animator controller \"" +
+                                       data->name + "\" crossed more than " +
+                                       std::to_string(MaxEventsPerClipPerFrame) +
+                                       " events in one frame on object \"" + GetGameObject().GetName() +
+                                       "\"; the rest are skipped (is the clip too short for its speed?)");
+                return;
+            }
             Dispatch(event.id);
             // A handler that plays another state, disables the animator or reloads it ends this clip's run.
             if (layers.size() <= l || layers[l].generation != generation || resets != resetsBefore ||

@@ -36,6 +36,10 @@ public:
 public:
     using EventCallback = std::function<void()>;
 
+    /// The most events one clip fires in one frame; a frame that crosses more (a very short clip
+    /// played very fast) fires these, skips the rest and logs one error per clip.
+    static constexpr size_t MaxEventsPerClipPerFrame = 1000;
+
     /// Loads the named controller (shared with every animator playing it) and resets to its defaults.
     void SetController(std::string_view name);
     /// True when a controller is loaded. A missing or bad controller has been logged; the animator

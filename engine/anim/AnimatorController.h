@@ -12,8 +12,8 @@
 //       {"name": "Die", "type": "Trigger"}
 //     ],
 //     "clips": [
-//       {"name": "Shoot", "length": 0.5, "loop": true,         // length in seconds at speed 1; loop default
-//       true
+//       {"name": "Shoot", "length": 0.5, "loop": true,         // length: seconds at speed 1, >= 0.01; loop
+//       default true
 //        "events": [{"time": 0.2, "name": "FireBulletAnimEvent"}],   // time: normalised, 0..1
 //        "pose": {"recoil": [[0, 0], [0.2, 0.12], [0.6, 0]]}}         // [normalised time, value] keys
 //     ],
@@ -54,6 +54,11 @@
 
 namespace engine {
 
+/// The shortest clip a controller may have, in seconds at speed 1: a shorter one would loop several
+/// times a frame and fire each of its events as often.
+inline constexpr float MinClipLength = 0.01f;
+inline constexpr const char* MinClipLengthText = "0.01";
+
 struct AnimatorController {
     enum class ParameterType : uint8_t { Float, Int, Bool, Trigger };
     enum class ConditionOp : uint8_t { Equals, NotEquals, Greater, Less, TriggerSet };
@@ -93,7 +98,7 @@ struct AnimatorController {
     };
     struct Clip {
         std::string name;
-        float length = 1.0f; // seconds at speed 1, > 0
+        float length = 1.0f; // seconds at speed 1, at least MinClipLength
         bool loop = true;
         std::vector<Event> events; // sorted by time
         std::array<std::vector<Key>, PoseChannelCount> channels;

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/ControllerParser.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/ContentPath.h"
 #include "engine/log/Log.h"
 
 #include <algorithm>
@@ -26,7 +27,12 @@ bool ReadControllerText(World& world, const std::string& root, std::string_view 
         return content::ContentLibrary::IsSafeName(name) && library->ReadText(relative, text);
     }
     path = root + "/" + relative;
-    std::ifstream in(path, std::ios::binary);
+    std::string resolved, why;
+    if (!content::ResolveInContent(root, relative, resolved, &why)) {
+        Log::Error(path + ": animator controller \"" + std::string(name) + "\" refused: " + why);
+        return false;
+    }
+    std::ifstream in(resolved, std::ios::binary);
     if (!in) return false;
     std::ostringstream all;
     all << in.rdbuf();
@@ -118,6 +124,13 @@ void AnimatorSystem::WarnOnce(const AnimatorController* controller, AnimId id, s
     if (std::find(warned.begin(), warned.end(), key) != warned.end()) return;
     warned.push_back(key);
     Log::Warning(message);
+}
+
+void AnimatorSystem::ErrorOnce(const AnimatorController* controller, AnimId id, std::string_view message) {
+    const std::pair<const AnimatorController*, uint32_t> key{controller, id.value};
+    if (std::find(erred.begin(), erred.end(), key) != erred.end()) return;
+    erred.push_back(key);
+    Log::Error(message);
 }
 
 } // namespace engine

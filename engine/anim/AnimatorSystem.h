@@ -47,6 +47,8 @@ public:
     /// Logs `message` as a warning the first time this (controller, id) pair asks, so a wrong
     /// parameter name used every frame by hundreds of animators reads as one line.
     void WarnOnce(const AnimatorController* controller, AnimId id, std::string_view message);
+    /// As WarnOnce, logged as an error (bad content the animator had to cut short).
+    void ErrorOnce(const AnimatorController* controller, AnimId id, std::string_view message);
 
 private:
     friend class Animator;
@@ -61,6 +63,7 @@ private:
     std::string contentRoot = "content";
     std::unordered_map<std::string, std::shared_ptr<const AnimatorController>> controllers;
     std::vector<std::pair<const AnimatorController*, uint32_t>> warned;
+    std::vector<std::pair<const AnimatorController*, uint32_t>> erred;
 };
 
 } // namespace engine

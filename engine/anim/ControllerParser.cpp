@@ -1,12 +1,15 @@
 #include "engine/anim/ControllerParser.h"
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/content/JsonParse.h"
 #include "engine/log/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -25,10 +28,9 @@ public:
 
     bool Run(std::string_view text) {
         Json root;
-        try {
-            root = Json::parse(text.begin(), text.end());
-        } catch (const Json::parse_error& e) {
-            Error("", std::string("not valid JSON: ") + e.what());
+        content::JsonParseFailure failure;
+        if (!content::ParseJsonText(text, root, failure)) {
+            Error(failure.pointer, failure.message);
             return false;
         }
         if (!root.is_object()) {
@@ -97,11 +99,38 @@ private:
     bool Number(const Json& object, const char* key, const std::string& place, float& value) {
         auto it = object.find(key);
         if (it == object.end()) return false;
-        if (!it->is_number()) {
-            Error(place + "/" + key, "expected a number");
+        return FloatValue(*it, place + "/" + key, value);
+    }
+
+    // Numbers are checked against what they go into: a cast of one that does not fit is undefined.
+    bool FloatValue(const Json& v, const std::string& place, float& value) {
+        if (!v.is_number()) {
+            Error(place, "expected a number");
             return false;
         }
-        value = it->get<float>();
+        const double d = v.get<double>();
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+            Error(place, "number " + v.dump() + " is beyond the range of a float (about ±3.4e38)");
+            return false;
+        }
+        value = static_cast<float>(d);
+        return true;
+    }
+
+    // Fractions are cut towards zero, as an Int parameter's value always was.
+    bool IntValue(const Json& v, const std::string& place, int32_t& value) {
+        if (!v.is_number()) {
+            Error(place, "expected a number");
+            return false;
+        }
+        const double d = std::trunc(v.get<double>());
+        if (!(d >= std::numeric_limits<int32_t>::min() && d <= std::numeric_limits<int32_t>::max())) {
+            Error(place, "number " + v.dump() + " out of range " +
+                             std::to_string(std::numeric_limits<int32_t>::min()) + ".." +
+                             std::to_string(std::numeric_limits<int32_t>::max()));
+            return false;
+        }
+        value = static_cast<int32_t>(d);
         return true;
     }
 
@@ -165,8 +194,12 @@ private:
                 if (isBool && d->is_boolean())
                     param.defaultBool = d->get<bool>();
                 else if (!isBool && d->is_number()) {
-                    param.defaultFloat = d->get<float>();
-                    param.defaultInt = static_cast<int32_t>(d->get<double>());
+                    if (param.type == Controller::ParameterType::Int) {
+                        if (IntValue(*d, at + "/default", param.defaultInt))
+                            param.defaultFloat = static_cast<float>(param.defaultInt);
+                    } else {
+                        FloatValue(*d, at + "/default", param.defaultFloat);
+                    }
                 } else
                     Error(at + "/default",
                           std::string("expected ") + (isBool ? "true or false" : "a number"));
@@ -191,6 +224,11 @@ private:
                 if (!c.contains("length")) Error(at, "missing number \"length\" (seconds at speed 1)");
             } else if (!(clip.length > 0.0f)) {
                 Error(at + "/length", "length must be above 0 seconds");
+                clip.length = 1.0f;
+            } else if (clip.length < MinClipLength) {
+                // Shorter clips loop many times a frame, and each loop fires every event of the clip.
+                Error(at + "/length",
+                      "length must be at least " + std::string(MinClipLengthText) + " seconds");
                 clip.length = 1.0f;
             }
             Bool(c, "loop", at, clip.loop);
@@ -244,17 +282,22 @@ private:
             bool good = true;
             for (size_t k = 0; k < keys->size(); ++k) {
                 const Json& key = (*keys)[k];
+                const std::string kpat = kat + "/" + std::to_string(k);
                 if (!key.is_array() || key.size() != 2 || !key[0].is_number() || !key[1].is_number()) {
-                    Error(kat + "/" + std::to_string(k), "expected [normalised time, value]");
+                    Error(kpat, "expected [normalised time, value]");
                     good = false;
                     continue;
                 }
-                const float t = key[0].get<float>();
+                float t = 0.0f, v = 0.0f;
+                if (!FloatValue(key[0], kpat, t) || !FloatValue(key[1], kpat, v)) {
+                    good = false;
+                    continue;
+                }
                 if (!out.empty() && t < out.back().time) {
-                    Error(kat + "/" + std::to_string(k), "keys must be in time order");
+                    Error(kpat, "keys must be in time order");
                     good = false;
                 }
-                out.push_back({t, key[1].get<float>()});
+                out.push_back({t, v});
             }
             if (good) clip.channelMask |= static_cast<uint8_t>(1u << ch);
         }
@@ -417,10 +460,10 @@ private:
                 Error(at + "/op", "unknown op \"" + op + "\" (use Equals, NotEquals, Greater or Less)");
             if (value == c.end() || !value->is_number())
                 Error(at, "\"" + name + "\" needs a number \"value\"");
-            else {
-                cond.number = value->get<float>();
-                cond.integer = static_cast<int32_t>(value->get<double>());
-            }
+            else if (type == Type::Int)
+                IntValue(*value, at + "/value", cond.integer);
+            else
+                FloatValue(*value, at + "/value", cond.number);
         }
         tr.conditions.push_back(cond);
     }

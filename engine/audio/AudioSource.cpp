@@ -6,6 +6,7 @@
 namespace engine {
 
 ENGINE_REGISTER_COMPONENT(AudioSource)
+ENGINE_CONTENT_FILE_FIELD(AudioSource, clip, "sounds/", ".wav")
 
 void AudioSource::Play() {
     if (clip.empty()) return;

@@ -1,14 +1,15 @@
 #pragma once
 // Codec<F>: how one field type is read from content, stored pre-decoded in a compiled template,
 // applied to a new object (no JSON involved), and written back. Field kinds:
-//   bool, integers, float, double, std::string, enums (by name when described), glm::vec2/3/4,
-//   glm::quat (Euler degrees [x, y, z]), engine::Color ([r, g, b, a] floats or "#RRGGBB[AA]"),
+//   bool, integers (Ranged ones too), float, double, std::string, enums (by name when described),
+//   glm::vec2/3/4, glm::quat (Euler degrees [x, y, z]), engine::Color ([r, g, b, a] floats or "#RRGGBB[AA]"),
 //   engine::Color32 ([r, g, b, a] bytes or "#RRGGBB[AA]"), std::vector and std::array of these,
 //   Handle<GameObject | Transform | component> (a path inside the same template), TemplateRef
 //   (a template name), T* with T a DataAsset (an asset name), and described plain structs.
 #include "engine/content/Compiler.h"
 #include "engine/content/JsonIn.h"
 #include "engine/content/JsonOut.h"
+#include "engine/content/Ranged.h"
 #include "engine/content/TemplateRef.h"
 #include "engine/core/Color.h"
 #include "engine/core/DataAsset.h"
@@ -109,13 +110,29 @@ template <class F> struct Codec<F, std::enable_if_t<std::is_integral_v<F> && !st
 template <class F> struct Codec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     using Stored = F;
     static bool Read(const JsonIn& in, F& out) {
-        double v = 0;
-        if (!in.ReadDouble(v)) return false;
-        out = static_cast<F>(v);
-        return true;
+        if constexpr (std::is_same_v<F, float>) {
+            return in.ReadFloat(out);
+        } else {
+            double v = 0;
+            if (!in.ReadDouble(v)) return false;
+            out = static_cast<F>(v);
+            return true;
+        }
     }
     static void Apply(F& dst, const F& v, const InstanceContext&) { dst = v; }
     static void Write(const F& v, JsonOut& out) { out.Double(static_cast<double>(v)); }
+};
+
+template <class T, T Min, T Max> struct Codec<Ranged<T, Min, Max>> {
+    using Stored = Ranged<T, Min, Max>;
+    static bool Read(const JsonIn& in, Stored& out) {
+        int64_t v = 0;
+        if (!in.ReadInt(v, static_cast<int64_t>(Min), static_cast<int64_t>(Max))) return false;
+        out = static_cast<T>(v);
+        return true;
+    }
+    static void Apply(Stored& dst, const Stored& v, const InstanceContext&) { dst = v; }
+    static void Write(const Stored& v, JsonOut& out) { out.Int(static_cast<int64_t>(v.value)); }
 };
 
 template <> struct Codec<std::string> {
@@ -421,7 +438,7 @@ struct StructField {
     void (*write)(const void*, JsonOut&);
 };
 bool ReadStruct(const JsonIn& in, StructValue& out, const StructField* fields, size_t count,
-                std::string_view typeName);
+                std::string_view typeName, const std::type_info& type);
 
 template <class S> void CollectStructFields(std::vector<StructField>& out) {
     if constexpr (boost::describe::has_describe_bases<S>::value)
@@ -450,7 +467,7 @@ template <class S> struct Codec<S, std::enable_if_t<detail::IsPlainDescribed<S>>
     using Stored = StructValue;
     static bool Read(const JsonIn& in, StructValue& out) {
         const auto& fields = detail::StructFields<S>();
-        return detail::ReadStruct(in, out, fields.data(), fields.size(), FullTypeName<S>());
+        return detail::ReadStruct(in, out, fields.data(), fields.size(), FullTypeName<S>(), typeid(S));
     }
     static void Apply(S& dst, const StructValue& v, const InstanceContext& ctx) {
         // On top of the value the owner starts with: content names only what differs.

@@ -1,5 +1,6 @@
 // The non-template halves of the field readers in Codec.h.
 #include "engine/content/Codec.h"
+#include "engine/content/FileFieldRegistry.h"
 
 namespace engine::content::detail {
 
@@ -10,9 +11,7 @@ bool ReadFloats(const JsonIn& in, float* out, size_t minCount, size_t maxCount, 
     }
     float values[4] = {};
     for (size_t i = 0; i < in.Size(); ++i) {
-        double d = 0;
-        if (!in.At(i).ReadDouble(d)) return false;
-        values[i] = static_cast<float>(d);
+        if (!in.At(i).ReadFloat(values[i])) return false;
     }
     for (size_t i = 0; i < in.Size(); ++i)
         out[i] = values[i];
@@ -61,7 +60,7 @@ void ReportEnum(const JsonIn& in, std::string_view enumName, const std::string& 
 }
 
 bool ReadStruct(const JsonIn& in, StructValue& out, const StructField* fields, size_t count,
-                std::string_view typeName) {
+                std::string_view typeName, const std::type_info& type) {
     if (!in.IsObject()) {
         in.Expected(std::string("an object (") + std::string(typeName) + ")");
         return false;
@@ -81,6 +80,7 @@ bool ReadStruct(const JsonIn& in, StructValue& out, const StructField* fields, s
                         " (it has: " + list + ")");
             return;
         }
+        const FileFieldScope names(in.GetCompiler(), FileFieldRegistry::Get().Find(type, key));
         if (auto setter = field->read(value)) out.setters.push_back(std::move(setter));
     });
     return true;

@@ -14,8 +14,10 @@ class DataAsset;
 
 namespace engine::content {
 
+class ContentLibrary;
 class JsonIn;
 class Template;
+struct FileField;
 
 /// A reference to an object of the template being read, by its index in the built tree; -1 is none.
 struct PathRef {
@@ -38,6 +40,11 @@ public:
     virtual void Report(Severity severity, const std::string& pointer, std::string_view message) = 0;
     /// False while reading data assets, where object paths mean nothing.
     [[nodiscard]] virtual bool AllowsPaths() const = 0;
+    /// The library being read; file names are checked against its folder.
+    [[nodiscard]] virtual const ContentLibrary& Library() const = 0;
+
+    /// The field being read when it names a file (set by FileFieldScope), else null.
+    const FileField* fileField = nullptr;
 };
 
 } // namespace engine::content

@@ -4,7 +4,9 @@
 // ENGINE_REGISTER_ASSET need. The format is described in content/README.md.
 #include "engine/content/Codec.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/ContentPath.h"
 #include "engine/content/ContentRoot.h"
+#include "engine/content/FileFieldRegistry.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/Problem.h"
 #include "engine/content/Reflect.h"

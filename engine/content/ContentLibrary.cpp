@@ -1,6 +1,8 @@
 #include "engine/content/ContentLibrary.h"
 
 #include "engine/content/CompiledTemplate.h"
+#include "engine/content/ContentPath.h"
+#include "engine/content/FileFieldRegistry.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/JsonIn.h"
 #include "engine/content/JsonParse.h"
@@ -97,8 +99,9 @@ public:
             where.Error("template name \"" + std::string(name) + "\" refused: " + why);
             return nullptr;
         }
-        if (Template* t = library.Shell(name)) return t;
-        where.Error("unknown template \"" + std::string(name) + "\"");
+        if (Template* t = library.Shell(name, &why)) return t;
+        where.Error(why.empty() ? "unknown template \"" + std::string(name) + "\""
+                                : "template \"" + std::string(name) + "\" refused: " + why);
         return nullptr;
     }
     void AddPath(PathRef&, std::string_view, const JsonIn&, const std::type_info*) override {}
@@ -106,6 +109,7 @@ public:
         library.Report({severity, file, pointer, std::string(message)});
     }
     [[nodiscard]] bool AllowsPaths() const override { return false; }
+    [[nodiscard]] const ContentLibrary& Library() const override { return library; }
 
 private:
     ContentLibrary& library;
@@ -127,45 +131,41 @@ void ContentLibrary::AddFile(std::string_view relativePath, std::string text) {
 }
 
 bool ContentLibrary::IsSafeName(std::string_view name, std::string* why) {
-    auto refuse = [&](const char* reason) {
-        if (why) *why = reason;
-        return false;
-    };
-    if (name.empty()) return refuse("the name is empty");
-    if (name.front() == '/' || name.find(':') != std::string_view::npos)
-        return refuse("absolute paths are not allowed; name it relative to the content folder");
-    if (name.find('\\') != std::string_view::npos) return refuse("use '/' between folders");
-    if (name.find('\0') != std::string_view::npos) return refuse("the name holds a NUL character");
-    size_t start = 0;
-    while (start <= name.size()) {
-        const size_t slash = name.find('/', start);
-        const std::string_view part =
-            name.substr(start, (slash == std::string_view::npos ? name.size() : slash) - start);
-        if (part.empty()) return refuse("empty folder name (\"//\" or a trailing '/')");
-        if (part == "." || part == "..")
-            return refuse("\".\" and \"..\" are not allowed; content names stay inside the content folder");
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
-    }
-    return true;
+    return IsSafeContentName(name, why);
 }
 
-bool ContentLibrary::ReadText(const std::string& rel, std::string& out) const {
-    if (!IsSafeName(rel)) return false;
+bool ContentLibrary::ReadText(const std::string& rel, std::string& out, std::string* why) const {
+    if (why) why->clear();
+    if (!IsSafeName(rel, why)) return false;
     if (auto it = memoryFiles.find(rel); it != memoryFiles.end()) {
         out = it->second;
         return true;
     }
     if (root.empty()) return false;
-    const fs::path path = fs::path(root) / rel;
+    std::string path;
+    if (!ResolveInContent(root, rel, path, why)) return false;
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) return false;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
+    if (!in) {
+        if (why) *why = "the file cannot be opened";
+        return false;
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
     out = ss.str();
     return true;
+}
+
+bool ContentLibrary::HasFile(const std::string& rel, std::string* why) const {
+    if (why) why->clear();
+    if (!IsSafeName(rel, why)) return false;
+    if (memoryFiles.count(rel)) return true;
+    if (root.empty()) return true; // nothing on disk to compare with
+    std::string path;
+    if (!ResolveInContent(root, rel, path, why)) return false;
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
 }
 
 std::string ContentLibrary::DisplayPath(const std::string& rel) const {
@@ -187,19 +187,21 @@ std::vector<std::string> ContentLibrary::AllJsonFiles() const {
         for (auto it = fs::recursive_directory_iterator(root, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file(ec) || it->path().extension() != ".json") continue;
-            names.insert(fs::relative(it->path(), root, ec).generic_string());
+            // Lexically: fs::relative would follow a link and name its target instead.
+            names.insert(it->path().lexically_relative(root).generic_string());
         }
     }
     return {names.begin(), names.end()};
 }
 
-Template* ContentLibrary::Shell(std::string_view name) {
+Template* ContentLibrary::Shell(std::string_view name, std::string* why) {
+    if (why) why->clear();
     std::string key(name);
     if (EndsWith(key, ".json")) key.resize(key.size() - 5);
-    if (!IsSafeName(key)) return nullptr;
+    if (!IsSafeName(key, why)) return nullptr;
     if (auto it = templates.find(key); it != templates.end()) return it->second.get();
     std::string text;
-    if (!ReadText(key + ".json", text)) return nullptr;
+    if (!ReadText(key + ".json", text, why)) return nullptr;
     auto t = std::make_unique<Template>(*this, key, DisplayPath(key + ".json"));
     Template* raw = t.get();
     templates.emplace(key, std::move(t));
@@ -212,10 +214,11 @@ const Template* ContentLibrary::LoadTemplate(std::string_view name) {
         Report({Severity::Error, DisplayPath(std::string(name)), "", "template name refused: " + why});
         return nullptr;
     }
-    Template* t = Shell(name);
+    Template* t = Shell(name, &why);
     if (!t) {
         Report({Severity::Error, DisplayPath(std::string(name) + ".json"), "",
-                "unknown template \"" + std::string(name) + "\": there is no such file"});
+                why.empty() ? "unknown template \"" + std::string(name) + "\": there is no such file"
+                            : "template \"" + std::string(name) + "\" refused: " + why});
         return nullptr;
     }
     (void)t->Compiled();
@@ -283,9 +286,12 @@ void ContentLibrary::LoadAssets() {
     // First every asset is made and named, so that assets can name each other in any order.
     for (const std::string& rel : AllJsonFiles()) {
         if (IsTemplateFile(rel) || IsAnimationFile(rel)) continue;
-        std::string text;
-        if (!ReadText(rel, text)) continue;
+        std::string text, why;
         const std::string file = DisplayPath(rel);
+        if (!ReadText(rel, text, &why)) {
+            if (!why.empty()) Report({Severity::Error, file, "", "refused: " + why});
+            continue;
+        }
         auto doc = std::make_unique<nlohmann::json>();
         if (!ParseJson(*this, text, file, *doc)) continue;
         auto addOne = [&](const nlohmann::json& node, const std::string& pointer, bool single) {
@@ -339,6 +345,7 @@ void ContentLibrary::LoadAssets() {
                 return value.Error("unknown field \"" + std::string(key) + "\" of " + p.type->name +
                                    " (it has: " + p.type->FieldList() + ")");
             }
+            const FileFieldScope names(compiler, FileFieldRegistry::Get().Find(*p.type, key));
             if (auto setter = field->read(value)) setter->Apply(self, none);
         });
     }

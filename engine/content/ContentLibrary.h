@@ -85,8 +85,12 @@ public:
 
     /// Checks a name from outside; on refusal says why.
     [[nodiscard]] static bool IsSafeName(std::string_view name, std::string* why = nullptr);
-    /// Reads a file of the folder (memory first); false when there is none.
-    bool ReadText(const std::string& relativePath, std::string& out) const;
+    /// Reads a file of the folder (memory first); false when there is none (`why` empty) or when the
+    /// name or the file is refused, for instance a symbolic link leading outside (`why` says so).
+    bool ReadText(const std::string& relativePath, std::string& out, std::string* why = nullptr) const;
+    /// Whether the file exists (memory or disk; always true for a library with no folder on disk).
+    /// False with `why` set when the name is refused or leads outside the folder.
+    [[nodiscard]] bool HasFile(const std::string& relativePath, std::string* why = nullptr) const;
     /// How messages show a file of this folder ("content/levels/era0/level01.json").
     [[nodiscard]] std::string DisplayPath(const std::string& relativePath) const;
     /// Every .json file of the folder (memory and disk), relative, sorted.
@@ -98,8 +102,9 @@ private:
     friend class TemplateCompiler;
     friend class AssetCompiler;
     void LoadAssets();
-    /// The template of this name if its file exists, created (not yet compiled) on first ask.
-    Template* Shell(std::string_view name);
+    /// The template of this name if its file exists, created (not yet compiled) on first ask. When
+    /// the name or the file is refused, `why` says why (it stays empty for a file that is not there).
+    Template* Shell(std::string_view name, std::string* why = nullptr);
 
     std::string root;
     std::map<std::string, std::string, std::less<>> memoryFiles;

@@ -1,11 +1,13 @@
 #include "engine/content/JsonIn.h"
 
 #include "engine/content/Compiler.h"
+#include "engine/content/FileFieldRegistry.h"
 #include "engine/content/JsonParse.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <limits>
 
 namespace engine::content {
 
@@ -99,12 +101,28 @@ bool JsonIn::ReadDouble(double& out) const {
     return true;
 }
 
+bool JsonIn::ReadFloat(float& out) const {
+    double d = 0;
+    if (!ReadDouble(d)) return false;
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) {
+        Error("number " + J(node)->dump() + " is beyond the range of a float (about ±3.4e38)");
+        return false;
+    }
+    out = static_cast<float>(d);
+    return true;
+}
+
 bool JsonIn::ReadInt(int64_t& out, int64_t min, int64_t max) const {
     if (GetKind() != Kind::Number) {
         Expected("a whole number");
         return false;
     }
     const Json& j = *J(node);
+    // The number as written, not what it would turn into: 1e20 must not read as -9223372036854775808.
+    auto outOfRange = [&] {
+        Error("number " + j.dump() + " out of range " + std::to_string(min) + ".." + std::to_string(max));
+        return false;
+    };
     int64_t v = 0;
     if (j.is_number_float()) {
         const double d = j.get<double>();
@@ -112,18 +130,17 @@ bool JsonIn::ReadInt(int64_t& out, int64_t min, int64_t max) const {
             Expected("a whole number");
             return false;
         }
+        // 2^63 is exact as a double; every whole double below it (and from -2^63) casts safely.
+        if (!(d >= -9223372036854775808.0 && d < 9223372036854775808.0)) return outOfRange();
         v = static_cast<int64_t>(d);
     } else if (j.is_number_unsigned()) {
         const uint64_t u = j.get<uint64_t>();
-        v = u > static_cast<uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(u);
+        if (u > static_cast<uint64_t>(INT64_MAX)) return outOfRange();
+        v = static_cast<int64_t>(u);
     } else {
         v = j.get<int64_t>();
     }
-    if (v < min || v > max) {
-        Error("number " + std::to_string(v) + " out of range " + std::to_string(min) + ".." +
-              std::to_string(max));
-        return false;
-    }
+    if (v < min || v > max) return outOfRange();
     out = v;
     return true;
 }
@@ -133,7 +150,9 @@ bool JsonIn::ReadString(std::string& out) const {
         Expected("a string");
         return false;
     }
-    out = J(node)->get_ref<const std::string&>();
+    const std::string& value = J(node)->get_ref<const std::string&>();
+    if (compiler->fileField && !CheckFileName(*this, *compiler->fileField, value)) return false;
+    out = value;
     return true;
 }
 

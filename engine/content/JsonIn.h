@@ -28,6 +28,8 @@ public:
     // Each Read reports "expected ..." at this place and returns false on a mismatch (out untouched).
     bool ReadBool(bool& out) const;
     bool ReadDouble(double& out) const;
+    /// A number a float can hold (beyond about ±3.4e38 is reported, never turned into infinity).
+    bool ReadFloat(float& out) const;
     bool ReadInt(int64_t& out, int64_t min, int64_t max) const;
     bool ReadString(std::string& out) const;
 

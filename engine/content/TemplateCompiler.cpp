@@ -1,6 +1,7 @@
 #include "engine/content/TemplateCompiler.h"
 
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/FileFieldRegistry.h"
 #include "engine/content/JsonIn.h"
 #include "engine/content/JsonParse.h"
 #include "engine/content/Template.h"
@@ -41,6 +42,7 @@ std::vector<std::string_view> Split(std::string_view path) {
 } // namespace
 
 TemplateCompiler::TemplateCompiler(ContentLibrary& lib, CompiledTemplate& o) : library(lib), out(o) {}
+TemplateCompiler::~TemplateCompiler() = default;
 
 bool TemplateCompiler::Compile(const nlohmann::json& doc, const std::string& name, const std::string& f) {
     file = f;
@@ -62,18 +64,53 @@ void TemplateCompiler::Report(Severity severity, const std::string& pointer, std
 }
 
 int32_t TemplateCompiler::CompileObject(const JsonIn& node, int32_t parent) {
+    if (overBudget) return -1;
+    if (++expanded > MaxTemplateObjects) {
+        overBudget = true;
+        node.Error("the template grows to more than " + std::to_string(MaxTemplateObjects) +
+                   " objects with the templates it includes (does one include others many times over?); "
+                   "the rest of it is skipped");
+        return -1;
+    }
     if (!node.IsObject()) {
         node.Expected("an object (a template object has: " + std::string(objectKeys) + ")");
         return -1;
     }
+    if (depth >= MaxObjectDepth) {
+        node.Error("objects nest deeper than " + std::to_string(MaxObjectDepth) +
+                   " levels, counting the templates included; this object and everything in it are skipped");
+        return -1;
+    }
+    // An include entry and the root it includes are one object, at this depth.
     if (node.Member("template").GetKind() != JsonIn::Kind::Missing) return CompileInclude(node, parent);
 
     const int32_t index = static_cast<int32_t>(out.objects.size());
     out.objects.emplace_back();
     out.objects[index].parent = parent;
     out.objects[index].name = "GameObject";
+    ++depth;
     ReadObjectKeys(node, index, false);
+    --depth;
     return index;
+}
+
+const nlohmann::json* TemplateCompiler::IncludedDocument(const std::string& name, const std::string& shownAs,
+                                                         const JsonIn& where) {
+    // Each file is read and parsed once per compile, however often it is included; a file that fails
+    // is reported once and stays failed.
+    if (auto it = includeDocs.find(name); it != includeDocs.end()) return it->second.get();
+    std::unique_ptr<nlohmann::json>& doc = includeDocs[name];
+    std::string text, why;
+    if (!library.ReadText(name + ".json", text, &why)) {
+        if (!why.empty())
+            where.Error("template \"" + name + "\" refused: " + why);
+        else
+            where.Error("unknown template \"" + name + "\" (no file " + shownAs + ")");
+        return nullptr;
+    }
+    auto parsed = std::make_unique<nlohmann::json>();
+    if (ParseJson(library, text, shownAs, *parsed)) doc = std::move(parsed);
+    return doc.get();
 }
 
 void TemplateCompiler::ReadObjectKeys(const JsonIn& node, int32_t index, bool isInclude) {
@@ -127,9 +164,8 @@ void TemplateCompiler::ReadTransform(const JsonIn& node, CompiledObject& o) {
             Codec<glm::quat>::Read(value, o.rotation);
         } else if (key == "scale") {
             if (value.IsNumber()) {
-                double s = 1;
-                value.ReadDouble(s);
-                o.scale = glm::vec3(static_cast<float>(s));
+                float s = 1;
+                if (value.ReadFloat(s)) o.scale = glm::vec3(s);
             } else {
                 Codec<glm::vec3>::Read(value, o.scale);
             }
@@ -168,6 +204,7 @@ void TemplateCompiler::ReadFields(const JsonIn& node, const TypeInfo& type, Comp
             return value.Error("unknown field \"" + std::string(key) + "\" of " + type.name +
                                " (it has: " + type.FieldList() + ")");
         }
+        const FileFieldScope names(*this, FileFieldRegistry::Get().Find(type, key));
         if (auto setter = field->read(value)) c.setters.push_back(std::move(setter));
     });
 }
@@ -188,15 +225,9 @@ int32_t TemplateCompiler::CompileInclude(const JsonIn& node, int32_t parent) {
         nameNode.Error("include cycle: " + chain + name + "; the include is skipped");
         return -1;
     }
-    std::string text;
-    if (!library.ReadText(name + ".json", text)) {
-        nameNode.Error("unknown template \"" + name + "\" (no file " + library.DisplayPath(name + ".json") +
-                       ")");
-        return -1;
-    }
     const std::string includedFile = library.DisplayPath(name + ".json");
-    nlohmann::json doc;
-    if (!ParseJson(library, text, includedFile, doc)) return -1;
+    const nlohmann::json* doc = IncludedDocument(name, includedFile, nameNode);
+    if (!doc) return -1;
 
     const std::string outerFile = file;
     const int32_t outerScope = scope;
@@ -204,7 +235,7 @@ int32_t TemplateCompiler::CompileInclude(const JsonIn& node, int32_t parent) {
     file = includedFile;
     scope = index;
     includeStack.push_back(name);
-    const int32_t built = CompileObject(JsonIn(&doc, *this, ""), parent);
+    const int32_t built = CompileObject(JsonIn(doc, *this, ""), parent);
     includeStack.pop_back();
     file = outerFile;
     if (built < 0) {
@@ -214,7 +245,9 @@ int32_t TemplateCompiler::CompileInclude(const JsonIn& node, int32_t parent) {
     // The including entry's own keys win over the included root's; its paths are relative to the
     // included root, so a designer writes overrides as if editing the included file.
     scope = index;
+    ++depth; // the entry's own children sit below the included root
     ReadObjectKeys(node, index, true);
+    --depth;
     const JsonIn overrides = node.Member("overrides");
     if (overrides.GetKind() != JsonIn::Kind::Missing) ReadOverrides(overrides, index);
     scope = outerScope;
@@ -253,6 +286,7 @@ void TemplateCompiler::ReadOverrides(const JsonIn& node, int32_t root) {
                                " (it has: " + component->type->FieldList() + ")");
         }
         // Appended, not replaced: setters read earlier may hold paths still waiting to resolve.
+        const FileFieldScope names(*this, FileFieldRegistry::Get().Find(*component->type, parts[n - 1]));
         if (auto setter = field->read(value)) component->setters.push_back(std::move(setter));
     });
 }
@@ -279,9 +313,12 @@ const Template* TemplateCompiler::FindTemplate(std::string_view name, const Json
         where.Error("template name \"" + std::string(name) + "\" refused: " + why);
         return nullptr;
     }
-    if (Template* t = library.Shell(name)) return t;
-    where.Error("unknown template \"" + std::string(name) + "\" (no file " +
-                library.DisplayPath(std::string(name) + ".json") + ")");
+    if (Template* t = library.Shell(name, &why)) return t;
+    if (!why.empty())
+        where.Error("template \"" + std::string(name) + "\" refused: " + why);
+    else
+        where.Error("unknown template \"" + std::string(name) + "\" (no file " +
+                    library.DisplayPath(std::string(name) + ".json") + ")");
     return nullptr;
 }
 

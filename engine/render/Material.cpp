@@ -6,6 +6,7 @@
 namespace engine {
 
 ENGINE_REGISTER_ASSET(Material)
+ENGINE_CONTENT_FILE_FIELD(Material, mainTexture, "", "")
 
 Color* Material::ColorSlot(std::string_view property) {
     if (property == "_Color" || property == "_BaseColor" || property == "_TintColor") return &color;

@@ -1,5 +1,6 @@
 #include "engine/render/TextureLibrary.h"
 
+#include "engine/content/ContentPath.h"
 #include "engine/log/Log.h"
 
 #define STB_IMAGE_STATIC
@@ -26,8 +27,11 @@ const TextureImage& TextureLibrary::Get(std::string_view path) {
     auto image = std::make_unique<TextureImage>();
     image->path = key;
     const std::string file = root.empty() ? key : root + "/" + key;
+    std::string resolved, why;
     int w = 0, h = 0, channels = 0;
-    if (stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4)) {
+    if (!content::ResolveInContent(root.empty() ? "." : root, key, resolved, &why)) {
+        Log::Error(file + ": image name refused: " + why);
+    } else if (stbi_uc* pixels = stbi_load(resolved.c_str(), &w, &h, &channels, 4)) {
         image->width = w;
         image->height = h;
         image->rgba.assign(pixels, pixels + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);

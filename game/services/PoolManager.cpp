@@ -2,9 +2,11 @@
 
 #include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "game/services/PoolObject.h"
 
+#include <algorithm>
 #include <string>
 
 namespace game {
@@ -66,10 +68,19 @@ void PoolManager::Awake() {
         }
         entry.row = static_cast<int>(r);
         entry.queues.resize(row.Prefab.size());
+        entry.live.assign(row.Prefab.size(), 0);
+        entry.fullReported.assign(row.Prefab.size(), false);
+        // Content cannot ask for more than the limit; code that set the size itself gets the limit.
+        const int size = std::clamp(static_cast<int>(row.Size), 0, Pool::MaxSize);
+        if (row.Size > Pool::MaxSize)
+            engine::Log::Error("Pool " + std::string(PoolNameText(row.poolName)) + ": Size " +
+                               std::to_string(static_cast<int>(row.Size)) + " is more than " +
+                               std::to_string(Pool::MaxSize) + "; " + std::to_string(Pool::MaxSize) +
+                               " instances are made");
         for (size_t j = 0; j < row.Prefab.size(); ++j) {
             PoolQueue& queue = entry.queues[j];
-            queue.Reserve(static_cast<size_t>(row.Size > 0 ? row.Size : 0));
-            for (int n = 0; n < row.Size; ++n)
+            queue.Reserve(static_cast<size_t>(size));
+            for (int n = 0; n < size; ++n)
                 if (PoolObject* item = Spawn(row.poolName, entry, static_cast<int>(j))) queue.Push(*item);
         }
     }
@@ -99,6 +110,18 @@ PoolObject* PoolManager::Spawn(PoolName poolName, Entry& entry, int prefabIndex)
         ErrorNullPrefab(poolName, prefabIndex);
         return nullptr;
     }
+    const size_t variant = static_cast<size_t>(prefabIndex);
+    if (entry.live[variant] >= Pool::MaxSize) Recount(entry);
+    if (entry.live[variant] >= Pool::MaxSize) {
+        // Content or code that never gives instances back would otherwise grow the pool until the
+        // machine runs out of memory.
+        if (!entry.fullReported[variant])
+            engine::Log::Error("Pool " + std::string(PoolNameText(poolName)) + " (template " +
+                               std::to_string(prefabIndex) + ") reached " + std::to_string(Pool::MaxSize) +
+                               " instances; no more are made until some are given back (deactivated)");
+        entry.fullReported[variant] = true;
+        return nullptr;
+    }
     // Built under the inactive staging object, so the instance wakes only when it is first handed
     // out: an effect must not play, nor a bullet fly, while the pool fills.
     engine::GameObject* item =
@@ -113,6 +136,7 @@ PoolObject* PoolManager::Spawn(PoolName poolName, Entry& entry, int prefabIndex)
     po.poolName = poolName;
     po.prefabIndex = prefabIndex;
     po.owner = *this;
+    ++entry.live[variant];
     entry.made.push_back(*item);
     return &po;
 }
@@ -199,6 +223,19 @@ void PoolManager::ReturnToPool(PoolObject& poolObject) {
     }
     WarnNoVariant(poolObject.poolName, index);
     GetWorld().Destroy(poolObject.GetGameObject());
+}
+
+void PoolManager::Recount(Entry& entry) {
+    // Instances may have been destroyed with a parent since they were counted; the dead are dropped.
+    std::fill(entry.live.begin(), entry.live.end(), 0);
+    std::erase_if(entry.made, [](const engine::Handle<engine::GameObject>& h) {
+        const engine::GameObject* go = h.Get();
+        return !go || go->IsDestroying();
+    });
+    for (const auto& h : entry.made)
+        if (const PoolObject* po = h->GetComponent<PoolObject>())
+            if (static_cast<size_t>(po->prefabIndex) < entry.live.size())
+                ++entry.live[static_cast<size_t>(po->prefabIndex)];
 }
 
 size_t PoolManager::QueuedCount(PoolName poolName) const {

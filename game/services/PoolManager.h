@@ -8,7 +8,8 @@
 //   fx->SetActive(false);   // gives it back
 //
 // Taking and giving back are constant time and allocate nothing while the queue holds instances;
-// templates are instantiated only at start-up and when a queue runs dry.
+// templates are instantiated only at start-up and when a queue runs dry, and never past
+// Pool::MaxSize instances of one template at once (a request beyond gets null and one error).
 #include "engine/content/Reflect.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/StateRegistry.h"
@@ -55,7 +56,8 @@ public:
 
     /// Rebuilds a table whose length differs from the number of pool names: one row per name in
     /// enumeration order, the first existing row of that name or a new one of size 1; then every
-    /// row's label is set to its name. For the content tools.
+    /// row's label is set to its name. Nothing in the game calls it; it is there for code that
+    /// builds a pool table.
     static void SyncWithPoolNames(std::vector<Pool>& table);
 
     /// Inactive instances waiting in the pool's queues (every variant).
@@ -72,12 +74,16 @@ private:
     struct Entry {
         int row = -1;                                         // index into pools; -1: no row
         std::vector<PoolQueue> queues;                        // by variant index
+        std::vector<int> live;                                // by variant: instances made (some may be gone)
+        std::vector<bool> fullReported;                       // by variant: the limit was reported
         std::vector<engine::Handle<engine::GameObject>> made; // every instance made, for the dump
     };
 
     [[nodiscard]] Entry* Find(PoolName poolName);
     [[nodiscard]] const Entry* Find(PoolName poolName) const;
     PoolObject* Spawn(PoolName poolName, Entry& entry, int prefabIndex);
+    /// Counts again the instances of each variant that still exist.
+    static void Recount(Entry& entry);
     PoolObject* TakeItem(PoolName poolName, int prefabIndex);
     void ComeHomeFromHiddenParent(engine::Transform& t);
     engine::GameObject* Activate(PoolObject& item);

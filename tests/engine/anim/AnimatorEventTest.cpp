@@ -133,3 +133,31 @@ TEST(AnimatorEvents, AHandlerThatDisablesTheAnimatorSilencesTheRest) {
     w.tw.GetWorld().Service<AnimatorSystem>().Advance(3.0f);
     EXPECT_EQ(heard, (Events{"Unit:Spawn"}));
 }
+
+TEST(AnimatorEvents, AFrameFiresAtMostTheBoundPerClipAndSaysSoOnce) {
+    AnimWorld w;
+    w.tw.GetWorld().Service<AnimatorSystem>().AddController("Buzz", R"({
+      "parameters": [{"name": "Rate", "type": "Float", "default": 1}],
+      "clips": [{"name": "Buzz", "length": 0.01, "events": [{"time": 0.5, "name": "Tick"}]}],
+      "layers": [{"name": "Base", "states": [{"name": "Buzz", "clip": "Buzz", "speedParameter": "Rate"}]}]})");
+    Events heard;
+    Animator& a = w.Make("Bee", "Buzz");
+    auto& rec = a.GetGameObject().AddComponent<EventRecorder>();
+    rec.out = &heard;
+    rec.Listen(a, "Tick");
+    ASSERT_TRUE(a.IsReady());
+
+    a.SetFloat("Rate", 1e6f); // 1.7 million loops in one frame
+    w.tw.Step();
+    EXPECT_EQ(heard.size(), Animator::MaxEventsPerClipPerFrame);
+    const char* message =
+        "clip \"Buzz\" of animator controller \"Buzz\" crossed more than 1000 events in one "
+        "frame on object \"Bee\"";
+    EXPECT_EQ(w.tw.Logs().Count(LogLevel::Error, message), 1);
+
+    heard.clear();
+    a.SetFloat("Rate", 3e38f); // playback time runs to infinity
+    w.tw.Step(2);
+    EXPECT_LE(heard.size(), 2 * Animator::MaxEventsPerClipPerFrame);
+    EXPECT_EQ(w.tw.Logs().Count(LogLevel::Error, message), 1);
+}

@@ -2,11 +2,15 @@
 // own controllers load and carry the names the game code relies on.
 #include "tests/engine/anim/AnimFixture.h"
 
-#include "engine/content/ContentLibrary.h"
+#include "engine/content/Content.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 
 using namespace engine;
 using engine::test::AnimWorld;
@@ -18,6 +22,11 @@ struct BadCase {
 };
 
 class BadController : public testing::TestWithParam<BadCase> {};
+
+const char* DeeplyNested() {
+    static const std::string text = std::string(100000, '[');
+    return text.c_str();
+}
 
 TEST_P(BadController, IsReportedWithItsPlaceAndTheAnimatorStaysIdle) {
     AnimWorld w;
@@ -66,7 +75,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"duplicate parameter",
                 R"({"parameters": [{"name": "Run", "type": "Bool"}, {"name": "Run", "type": "Float"}],
                     "layers": [{"name": "L", "states": [{"name": "A"}]}]})",
-                "/parameters/1/name: duplicate parameter \"Run\""}));
+                "/parameters/1/name: duplicate parameter \"Run\""},
+        // Numbers are checked against what they go into, never cast blindly.
+        BadCase{
+            "number beyond any double",
+            R"({"clips": [{"name": "C", "length": 1e999}], "layers": [{"name": "L", "states": [{"name": "A"}]}]})",
+            "<controller Bad>: /clips/0/length: number 1e999 is beyond"},
+        BadCase{
+            "clip too short to play",
+            R"({"clips": [{"name": "C", "length": 1e-30}], "layers": [{"name": "L", "states": [{"name": "A"}]}]})",
+            "/clips/0/length: length must be at least 0.01 seconds"},
+        BadCase{"float beyond a float",
+                R"({"parameters": [{"name": "Rate", "type": "Float", "default": 1e300}],
+                    "layers": [{"name": "L", "states": [{"name": "A"}]}]})",
+                "/parameters/0/default: number 1e+300 is beyond the range of a float"},
+        BadCase{"int default beyond an int",
+                R"({"parameters": [{"name": "Ammo", "type": "Int", "default": 1e20}],
+                    "layers": [{"name": "L", "states": [{"name": "A"}]}]})",
+                "/parameters/0/default: number 1e+20 out of range"},
+        BadCase{"int condition beyond an int",
+                R"({"parameters": [{"name": "Ammo", "type": "Int"}],
+                    "layers": [{"name": "L", "states": [{"name": "A", "transitions": [{"to": "A",
+                        "conditions": [{"parameter": "Ammo", "op": "Less", "value": 3000000000}]}]}]}]})",
+                "/layers/0/states/0/transitions/0/conditions/0/value: number 3000000000 out of range"},
+        BadCase{"pose key beyond a float",
+                R"({"clips": [{"name": "C", "length": 1, "pose": {"bob": [[0, 1e39]]}}],
+                    "layers": [{"name": "L", "states": [{"name": "A"}]}]})",
+                "/clips/0/pose/bob/0: number 1e+39 is beyond the range of a float"},
+        BadCase{"nested too deeply", DeeplyNested(), "nested deeper than"}));
 
 TEST(BadController, AMissingFileIsReportedOnceWithItsPath) {
     AnimWorld w;
@@ -88,6 +124,30 @@ TEST(ControllerContent, ComesFromTheWorldsContentLibrary) {
     // Controller files are not data assets.
     (void)w.tw.Content().AllAssets();
     EXPECT_EQ(w.tw.Content().ErrorCount(), 0u);
+}
+
+TEST(ControllerContent, TheValidatorChecksTheControllerEachAnimatorNames) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("anim_validate_" + std::to_string(::getpid())) / "content";
+    fs::create_directories(root / "animations");
+    fs::create_directories(root / "levels/era0");
+    std::ofstream(root / "animations/Unit.json") << engine::test::UnitController;
+    std::ofstream(root / "levels/era0/level01.json") << R"({"components": [
+        {"type": "Animator", "controller": "Unit"}, {"type": "Animator", "controller": "Ghost"},
+        {"type": "Animator", "controller": "../Unit"}]})";
+
+    std::vector<std::string> lines;
+    for (const auto& p : content::ValidateAll(root.string()))
+        lines.push_back(p.ToString());
+    const std::string file = "content/levels/era0/level01.json: ";
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         file + "/components/1/controller: no file content/animations/Ghost.json (named by "
+                                "\"Ghost\"); add it or fix the name",
+                         file + "/components/2/controller: \"../Unit\" refused: \".\" and \"..\" are not "
+                                "allowed; content names stay inside the content folder; the field keeps its "
+                                "default"}));
+    fs::remove_all(root.parent_path());
 }
 
 // The game's controllers, as the soldier and enemy code drive them.

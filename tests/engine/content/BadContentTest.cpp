@@ -65,6 +65,22 @@ const BadCase badCases[] = {
      "has no component Marker", true},
     {"struct field", R"({"components": [{"type": "Probe", "pools": [{"nmae": "x"}]}]})",
      "/components/0/pools/0/nmae: unknown field \"nmae\" of contenttest::PoolEntry", true},
+    // Numbers the field cannot hold are named as written, never cast into something else.
+    {"number beyond any double", R"({"components": [{"type": "Probe", "speed": 1e999}]})",
+     "/components/0/speed: number 1e999 is beyond", false},
+    {"negative number beyond any double in an array",
+     R"({"components": [{"type": "Probe", "numbers": [1, -1e400]}]})",
+     "/components/0/numbers/1: number -1e400", false},
+    {"whole float beyond int64", R"({"components": [{"type": "Probe", "count": 1e20}]})",
+     "/components/0/count: number 1e+20 out of range", true},
+    {"unsigned beyond int64", R"({"components": [{"type": "Probe", "count": 18446744073709551615}]})",
+     "/components/0/count: number 18446744073709551615 out of range", true},
+    {"float field beyond a float", R"({"components": [{"type": "Probe", "speed": 1e300}]})",
+     "/components/0/speed: number 1e+300 is beyond the range of a float", true},
+    {"vector element beyond a float", R"({"components": [{"type": "Probe", "offset": [0, -1e39, 0]}]})",
+     "/components/0/offset/1: number -1e+39 is beyond the range of a float", true},
+    {"scale beyond a float", R"({"transform": {"scale": 1e300}})",
+     "/transform/scale: number 1e+300 is beyond the range of a float", true},
 };
 
 } // namespace

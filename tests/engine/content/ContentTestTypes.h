@@ -86,6 +86,22 @@ public:
                          (), (secret))
 };
 
+/// A sound named by its file stem, as the sound tables of the game name theirs.
+struct Jingle {
+    std::string clip;
+};
+BOOST_DESCRIBE_STRUCT(Jingle, (), (clip))
+
+/// Fields that name files: an image by its path, a sound by its stem in sounds/, and lists of them.
+class Badge : public engine::Component {
+public:
+    std::string icon;
+    std::string sound;
+    std::vector<std::string> frames;
+    std::vector<Jingle> jingles;
+    BOOST_DESCRIBE_CLASS(Badge, (engine::Component), (icon, sound, frames, jingles), (), ())
+};
+
 class Marker : public engine::Component {
 public:
     int id = 0;

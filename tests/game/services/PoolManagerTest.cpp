@@ -1,4 +1,5 @@
 // The object pool: growth, reuse, variants, give-back (also through a parent) and its messages.
+#include "engine/content/ContentLibrary.h"
 #include "game/services/Services.h"
 #include "tests/support/TestWorld.h"
 
@@ -195,4 +196,36 @@ TEST(PoolManager, SyncRebuildsTheTableInEnumerationOrder) {
     }
     EXPECT_EQ(table[static_cast<int>(PoolName::HitFX)].Size, 7);
     EXPECT_EQ(table[static_cast<int>(PoolName::NewSoldierFX)].Size, 1);
+}
+
+TEST(PoolManager, ASizeBeyondTheLimitIsReportedAndKeepsTheDefault) {
+    PoolFixture f(R"([{"poolName": "HitFX", "Size": 5000, "Prefab": ["templates/pooltest/A"]}])");
+    ASSERT_NE(f.pools, nullptr);
+    bool reported = false;
+    for (const auto& p : f.tw.Content().Problems())
+        reported =
+            reported || p.ToString().find("/components/0/pools/0/Size: number 5000 out of range 0..1000") !=
+                            std::string::npos;
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(f.pools->QueuedCount(PoolName::HitFX), 1u);
+}
+
+TEST(PoolManager, StopsGrowingAtTheLimitWithOneError) {
+    PoolFixture f(R"([{"poolName": "HitFX", "Size": 0, "Prefab": ["templates/pooltest/A"]}])");
+    int handedOut = 0;
+    for (int i = 0; i < game::Pool::MaxSize + 5; ++i)
+        if (f.pools->GetFromPool(PoolName::HitFX, {0, 0, 0}, 0)) ++handedOut;
+    EXPECT_EQ(handedOut, game::Pool::MaxSize);
+    EXPECT_EQ(f.tw.Logs().Count(LogLevel::Error, "Pool HitFX (template 0) reached 1000 instances"), 1);
+
+    // Giving one back makes room again; a destroyed one frees its place.
+    std::vector<PoolObject*> out;
+    f.pools->GetGameObject().GetComponentsInChildren(out, true);
+    ASSERT_EQ(out.size(), static_cast<size_t>(game::Pool::MaxSize));
+    out[0]->GetGameObject().SetActive(false);
+    f.tw.GetWorld().Destroy(out[1]->GetGameObject());
+    f.tw.Step();
+    EXPECT_NE(f.pools->GetFromPool(PoolName::HitFX, {0, 0, 0}, 0), nullptr);
+    EXPECT_NE(f.pools->GetFromPool(PoolName::HitFX, {0, 0, 0}, 0), nullptr);
+    EXPECT_EQ(f.pools->GetFromPool(PoolName::HitFX, {0, 0, 0}, 0), nullptr);
 }
