@@ -12,8 +12,6 @@ using engine::PrefType;
 
 const PrefKeys::Key zoneColorListed{"_zone_color", PrefType::Int, "0", "index of the scenery colour",
                                     "Zoning (scenery)"};
-const PrefKeys::Key highScoreListed{"HIGHSCORE", PrefType::Float, "0",
-                                    "world z of the farthest finish row ever blown up", "FinishManager"};
 const PrefKeys::Key tutorialListed{"NewTutorialKey", PrefType::Int, "0", "the tutorial is done (1)",
                                    "NewTutorialManager"};
 const PrefKeys::Pattern tutorialHintListed =

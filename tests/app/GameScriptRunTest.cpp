@@ -32,9 +32,10 @@ TEST_P(GameScriptRunEnd, RaisesItsEventsAndTheDumpShowsTheRunState) {
         apptest::RunGame("--headless --seed 3 --trace-events --script " + dir + "/s.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> events = apptest::Events(run.out);
-    const auto mark = std::find(events.begin(), events.end(), "CapacityValueIncreased");
-    ASSERT_NE(mark, events.end()) << run.out;
-    events.erase(events.begin(), mark + 1);
+    // The last one is the script's: the capacity bar raises it too, for its head start at the start.
+    const auto mark = std::find(events.rbegin(), events.rend(), "CapacityValueIncreased");
+    ASSERT_NE(mark, events.rend()) << run.out;
+    events.erase(events.begin(), mark.base());
     std::vector<std::string> expected = c.events;
     if (!c.ended) expected.insert(expected.end(), {"GameWon", "GameEnd"}); // the script's later win
     EXPECT_EQ(events, expected) << run.out;

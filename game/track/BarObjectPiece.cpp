@@ -1,0 +1,108 @@
+#include "game/track/BarObjectPiece.h"
+
+#include "engine/content/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/flow/Observable.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/random/Random.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/time/Clock.h"
+#include "game/core/GameConfig.h"
+#include "game/track/BarObject.h"
+#include "game/track/CapacityBarHandler.h"
+#include "game/track/UpgradeBarManager.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+
+namespace game {
+
+ENGINE_REGISTER_COMPONENT(BarObjectPiece)
+
+namespace {
+constexpr float ZeroDirectionLength = 1e-5f;
+} // namespace
+
+void BarObjectPiece::Init() {
+    FindRigidbodies();
+    // An integer from {-1, 0} squeezed into [-0.25, 0.25]: the spin leans left or goes straight.
+    const float x = std::clamp(static_cast<float>(engine::Rng().Range(-1, 1)), -0.25f, 0.25f);
+    explosionDirection = glm::vec3(x, 2.0f, 1.5f);
+}
+
+engine::MeshCollider* BarObjectPiece::Col() const {
+    return col.Get();
+}
+
+void BarObjectPiece::SetEnableSettings() {
+    if (!rb) FindRigidbodies();
+    if (engine::Rigidbody* body = rb.Get()) body->SetKinematic(true);
+}
+
+void BarObjectPiece::Break(float /*amount*/) {
+    GetTransform().SetParent(nullptr, true);
+    if (!rb) FindRigidbodies();
+    engine::Rigidbody* body = rb.Get();
+    if (body) body->SetKinematic(false);
+    if (!col) col = &GetGameObject().AddComponent<engine::MeshCollider>();
+
+    const GameConfig* config = GameConfig::Instance();
+    const float force = config ? config->BarObjectBreakForce : 0.0f;
+    if (body) {
+        body->AddExplosionForce(force, GetTransform().Position(), BlastRadius, BlastUpwardsModifier);
+        body->AddTorque(explosionDirection * force);
+    }
+    if (BarObject* bar = barObject.Get()) bar->RemovePiece(*this);
+    MoveToBar();
+}
+
+void BarObjectPiece::MoveToBar() {
+    disposable.Dispose();
+    disposable =
+        engine::Observable::Timer(FlightDelay, 0.0f).TakeUntilDisable(*this).Subscribe([this] { FlyStep(); });
+}
+
+void BarObjectPiece::FlyStep() {
+    if (engine::Rigidbody* body = rb.Get()) body->SetKinematic(true);
+    const UpgradeBarManager* bar = UpgradeBarManager::Instance();
+    const engine::Transform* handle = bar ? bar->EvolveBarHandle() : nullptr;
+    if (!handle) return; // no bar on screen: the piece hangs where it is until one shows
+    const GameConfig* config = GameConfig::Instance();
+    const float speed = config ? config->BarObjectPieceSpeed : 0.0f;
+    worldPos = handle->Position() + (config ? config->ScreenMoveOffset : glm::vec3(0.0f));
+
+    engine::Transform& self = GetTransform();
+    const glm::vec3 toTarget = worldPos - self.Position();
+    const float length = glm::length(toTarget);
+    direction = length > ZeroDirectionLength ? toTarget / length : glm::vec3(0.0f);
+    // Never past the target: a fast piece would otherwise step back and forth around it for good.
+    self.SetPosition(self.Position() + direction * std::min(speed * engine::Time::DeltaTime(), length));
+    if (glm::distance(self.Position(), worldPos) >= ArriveDistance) return;
+
+    GetGameObject().SetActive(false);
+    if (CapacityBarHandler* capacity = CapacityBarHandler::Instance()) capacity->IncreaseCapacityValue(1.0f);
+    disposable.Dispose();
+}
+
+void BarObjectPiece::SetWeaponEvolveObject() {
+    const engine::Transform* parent = GetTransform().Parent();
+    barObject = parent ? parent->GetGameObject().GetComponentInParent<BarObject>(true) : nullptr;
+}
+
+void BarObjectPiece::SetMaterial(engine::Material* material) {
+    if (!meshRenderer) FindMeshRenderer();
+    if (engine::MeshRenderer* renderer = meshRenderer.Get()) renderer->SetSharedMaterial(material);
+}
+
+void BarObjectPiece::FindRigidbodies() {
+    rb = GetGameObject().GetComponent<engine::Rigidbody>();
+}
+
+void BarObjectPiece::FindMeshRenderer() {
+    meshRenderer = GetGameObject().GetComponent<engine::MeshRenderer>();
+}
+
+} // namespace game

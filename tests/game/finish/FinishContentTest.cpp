@@ -1,0 +1,69 @@
+// The shipped finish wall as a level author places it: it loads cleanly, every era index has its
+// rows (never more than the wall holds, stronger row by row and era by era), and each block is one a
+// soldier dies on and whose coin the squad cannot pick up on the way.
+#include "engine/content/ContentLibrary.h"
+#include "engine/physics/Collider.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/Text3D.h"
+#include "game/core/Core.h"
+#include "game/finish/Finish.h"
+#include "game/track/Money.h"
+#include "tests/support/TestWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+using game::FinishManager;
+using game::FinishObject;
+
+TEST(FinishContent, TheWallStandsInEveryEraWithRowsThatHardenAndBlocksThatCount) {
+    std::vector<int> previousEra;
+    for (int era = 0; era <= game::YearManager::MaxReadYear; ++era) {
+        test::TestWorld tw;
+        tw.UseContentFolder(test::TestWorld::GameContentRoot());
+        Prefs::SetInt("_YEAR", era);
+        Prefs::SetInt("VirtualLevelKey", 7);
+        tw.Add<game::EventManager>("Bus");
+        tw.Add<game::YearManager>("Years");
+        GameObject* wall = tw.InstantiateTemplate("templates/finish/FinishWall");
+        ASSERT_NE(wall, nullptr);
+        tw.Step();
+        for (const auto& p : tw.Content().Problems())
+            if (p.file.find("templates/finish/") != std::string::npos) ADD_FAILURE() << p.ToString();
+        for (const LogLine& line : tw.Logs().Lines())
+            EXPECT_LT(line.level, LogLevel::Warning) << "era " << era << ": " << line.text;
+
+        const FinishManager& m = *wall->GetComponent<FinishManager>();
+        ASSERT_EQ(m.finishValues.size(), static_cast<size_t>(game::YearManager::MaxReadYear + 1));
+        const std::vector<int>& rows = m.finishValues[static_cast<size_t>(era)].values;
+        EXPECT_EQ(m.RowsInPlay(), static_cast<int>(rows.size())) << "era " << era;
+        EXPECT_GE(rows.size(), previousEra.size()) << "era " << era;
+        for (size_t k = 0; k < rows.size(); ++k) {
+            if (k) {
+                EXPECT_GT(rows[k], rows[k - 1]) << "era " << era << " row " << k;
+            }
+            if (k < previousEra.size()) {
+                EXPECT_GT(rows[k], previousEra[k]) << "era " << era << " row " << k;
+            }
+            for (const auto& handle : m.finishObjs[k].objects) {
+                const FinishObject* block = handle.Get();
+                ASSERT_NE(block, nullptr) << "era " << era << " row " << k;
+                EXPECT_TRUE(block->GetGameObject().ActiveInHierarchy());
+                EXPECT_TRUE(block->GetGameObject().CompareTag("FinishObject"));
+                EXPECT_EQ(block->objHealth, rows[k]);
+                EXPECT_EQ(block->healthText->text, std::to_string(rows[k]));
+                ASSERT_NE(block->baseCollider.Get(), nullptr);
+                EXPECT_TRUE(block->baseCollider->isTrigger);
+                EXPECT_EQ(&block->baseCollider->GetGameObject(), &block->GetGameObject());
+                ASSERT_NE(block->money.Get(), nullptr);
+                EXPECT_FALSE(block->money->GetGameObject().CompareTag("Money"));
+                EXPECT_EQ(block->money->GetGameObject().GetComponent<Collider>(), nullptr);
+            }
+        }
+        for (size_t k = rows.size(); k < m.finishObjectParents.size(); ++k)
+            EXPECT_FALSE(m.finishObjectParents[k]->ActiveSelf()) << "era " << era << " row " << k;
+        previousEra = rows;
+    }
+}
