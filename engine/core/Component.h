@@ -3,6 +3,8 @@
 //
 // Lifecycle (the only place it is written down; World carries it out):
 //   Awake      once, when the object is first active in the hierarchy (even if this component is disabled).
+//              A scene being loaded is built whole first: its objects are active (and found by type)
+//              before the first Awake, which then runs object by object in scene order.
 //   OnEnable   each time the component becomes enabled while its object is active in the hierarchy.
 //   Start      once, before the component's first Update, and only while it is enabled. A component
 //              created or enabled during a frame starts before the next Update pass that runs it.
@@ -46,6 +48,10 @@ public:
     /// Destroy has been asked for; the component goes at the end of the frame.
     [[nodiscard]] bool IsDestroying() const { return destroying; }
     [[nodiscard]] bool HasStarted() const { return started; }
+    /// OnEnable has run and OnDisable has not since: what a system that registers components follows.
+    /// It differs from IsActiveAndEnabled while an activation is under way: a component later in the
+    /// walk is active and enabled already, but its OnEnable has not run yet.
+    [[nodiscard]] bool IsLive() const { return live; }
     /// Grows each time OnDisable runs. Work bound to "until disabled" keeps the count it started
     /// with, so a disable and re-enable within one frame still ends it.
     [[nodiscard]] uint32_t DisableCount() const { return disableCount; }

@@ -50,7 +50,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.gameObject = this;
     components.push_back(std::move(component));
-    if (activeInHierarchy && !destroying) GetWorld().AwakeAndEnable(c);
+    if (activeInHierarchy && !destroying && wakeTicket == 0) GetWorld().AwakeAndEnable(c);
 }
 
 void GameObject::SetActive(bool value) {

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,7 +41,8 @@ public:
     void SetActive(bool value);
     [[nodiscard]] bool IsDestroying() const { return destroying; }
 
-    /// Adds a component. On an object active in the hierarchy, Awake and OnEnable run before this returns.
+    /// Adds a component. On an object active in the hierarchy, Awake and OnEnable run before this returns
+    /// (on one of a scene still being built, when the scene wakes).
     template <class T, class... Args> T& AddComponent(Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
@@ -117,6 +119,7 @@ private:
     bool destroying = false;   // this object or an ancestor is to be destroyed
     bool destroyAsked = false; // this object itself is to be destroyed
     size_t sceneSlot = 0;
+    uint32_t wakeTicket = 0; // nonzero while its scene is built: active, but not woken yet (see World)
 };
 
 template <class T> T* Component::GetComponent() const {

@@ -3,7 +3,8 @@
 // Cheap to copy (8 bytes), owns nothing, reads as null once its target has been destroyed.
 #include "engine/core/Object.h"
 
-#include <functional>
+#include <cstddef>
+#include <string_view> // declares std::hash, which is all the hash below needs: <functional> costs more
 #include <type_traits>
 
 namespace engine {

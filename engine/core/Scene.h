@@ -1,5 +1,7 @@
 #pragma once
 // Scene: owns the GameObjects created in it. Loaded and unloaded whole through World.
+#include "engine/core/LoadSceneMode.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,8 +12,6 @@ namespace engine {
 class GameObject;
 class Transform;
 class World;
-
-enum class LoadSceneMode { Single, Additive };
 
 class Scene {
 public:

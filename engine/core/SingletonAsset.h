@@ -2,32 +2,27 @@
 // SingletonAsset<T>: base of data assets of which the game uses one, reached through T::Instance().
 // The first call loads every asset of type T from content and keeps the first for the world's
 // lifetime (the app run); scene loads never reset it. Two or more, or none, are reported.
-#include "engine/core/World.h"
-#include "engine/log/Log.h"
+#include "engine/core/DataAsset.h"
+#include "engine/core/Object.h"
 
-#include <typeindex>
+#include <typeinfo>
 
 namespace engine {
+
+namespace detail {
+/// The current world's kept asset of `type` (null without a world): looked up in its content on the
+/// first call for the type, reported there when there are none or several, and kept.
+[[nodiscard]] DataAsset* FindSingletonAsset(const std::type_info& type, const std::string& typeName,
+                                            bool (*isOfType)(const DataAsset& asset));
+} // namespace detail
 
 template <class T> class SingletonAsset : public DataAsset {
 public:
     [[nodiscard]] static T* Instance() {
-        World* world = World::Current();
-        if (!world) return nullptr;
-        auto& cache = world->SingletonAssetCache();
-        const std::type_index key(typeid(T));
-        if (auto it = cache.find(key); it != cache.end()) return static_cast<T*>(it->second);
-
-        std::vector<T*> all = world->LoadAllAssets<T>();
-        if (all.empty()) {
-            Log::Error("Something is wrong. Can't find the object - " + FullTypeName<T>() +
-                       ". Make sure it's on the Resources folder.");
-            return nullptr;
-        }
-        if (all.size() > 1)
-            Log::Error("You have more than 1 object of type - " + FullTypeName<T>() + ". Choosing first.");
-        cache[key] = all.front();
-        return all.front();
+        DataAsset* kept = detail::FindSingletonAsset(typeid(T), FullTypeName<T>(), [](const DataAsset& a) {
+            return dynamic_cast<const T*>(&a) != nullptr;
+        });
+        return static_cast<T*>(kept);
     }
 };
 

@@ -105,7 +105,8 @@ private:
     uint32_t changeStamp = 1;
 };
 
-/// Unity-style Euler (degrees, z then x then y) to quaternion and back.
+/// Euler angles in degrees, applied z, then x, then y, each about the unrotated axes, to a quaternion
+/// and back (read back in [0, 360)).
 [[nodiscard]] glm::quat EulerToQuat(const glm::vec3& degrees);
 [[nodiscard]] glm::vec3 QuatToEuler(const glm::quat& rotation);
 

@@ -1,12 +1,22 @@
 #include "engine/core/World.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Signal.h"
 #include "engine/log/Log.h"
+#include "engine/random/Random.h"
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
+#include <utility>
 
 namespace engine {
+
+struct World::Parts {
+    Random random{1};
+    Signal<Scene&, LoadSceneMode> sceneLoaded;
+};
 
 namespace {
 // Scratch lists reused by every frame, so that flushing allocates nothing in steady state.
@@ -18,7 +28,7 @@ size_t World::NextServiceIndex() {
     return next++;
 }
 
-World::World() : random(1) {
+World::World() : parts(new Parts) {
     current = this;
     for (auto& l : loops)
         l.items.reserve(1024);
@@ -26,16 +36,49 @@ World::World() : random(1) {
     destroyQueue.reserve(256);
     childScratch.reserve(256);
     liveScratch.reserve(256);
+    heldWakes.reserve(256);
 }
 
 World::~World() {
     MakeCurrent(); // components' OnDestroy may reach for the world's services
     UnloadAllScenes();
     FlushDestroys();
+    // Each out of the list before it goes, so that it no longer finds itself while it is destroyed.
     for (auto it = serviceOrder.rbegin(); it != serviceOrder.rend(); ++it)
-        services[*it].reset();
+        delete std::exchange(services[*it], nullptr);
     services.clear();
+    delete parts;
     if (current == this) current = nullptr;
+}
+
+Random& World::GetRandom() {
+    return parts->random;
+}
+
+Signal<Scene&, LoadSceneMode>& World::SceneLoaded() {
+    return parts->sceneLoaded;
+}
+
+WorldService& World::AdoptService(size_t index, WorldService& made) {
+    if (index >= services.size()) services.resize(index + 1, nullptr);
+    services[index] = &made;
+    serviceOrder.push_back(index);
+    return made;
+}
+
+DataAsset* World::KeptAsset(const std::type_info& type) const {
+    for (const KeptEntry& kept : keptAssets)
+        if (*kept.type == type) return kept.asset;
+    return nullptr;
+}
+
+void World::KeepAsset(const std::type_info& type, DataAsset& asset) {
+    for (KeptEntry& kept : keptAssets)
+        if (*kept.type == type) {
+            kept.asset = &asset;
+            return;
+        }
+    keptAssets.push_back({&type, &asset});
 }
 
 // ---------------------------------------------------------------- the frame
@@ -165,7 +208,7 @@ void World::CompactLoops() {
 
 // ---------------------------------------------------------------- hooks
 
-World::HookId World::AddFrameHook(FramePhase phase, int order, std::function<void()> fn) {
+World::HookId World::AddFrameHook(FramePhase phase, int order, UniqueFunction<void()> fn) {
     const HookId id = ++nextHookId;
     Hook hook{id, order, std::move(fn), true};
     if (hookDepth > 0) {
@@ -224,13 +267,38 @@ void World::RunHooks(FramePhase phase) {
 
 void World::Activate(GameObject& go) {
     go.activeInHierarchy = true;
+    if (holdingWakes) {
+        // A scene is being built: its objects wake once it is whole, in the order they would have now,
+        // so that an Awake finds every object of the scene whatever their order.
+        heldWakes.emplace_back(go);
+        go.wakeTicket = static_cast<uint32_t>(heldWakes.size());
+        RefreshChildren(go, true);
+        return;
+    }
+    go.wakeTicket = 0;
+    if (WakeComponents(go)) RefreshChildren(go, true);
+}
+
+bool World::WakeComponents(GameObject& go) {
     const size_t count = go.components.size();
     for (size_t i = 0; i < count && i < go.components.size(); ++i) {
-        if (!go.activeInHierarchy) return; // a callback deactivated the object again
+        if (!go.activeInHierarchy) return false; // a callback deactivated the object again
         Component& comp = *go.components[i];
         if (!comp.destroying) AwakeAndEnable(comp);
     }
-    RefreshChildren(go, true);
+    return go.activeInHierarchy;
+}
+
+void World::WakeHeld() {
+    // Nothing joins the list while it is walked: wakes are no longer held.
+    for (size_t i = 0; i < heldWakes.size(); ++i) {
+        GameObject* go = heldWakes[i].Get();
+        // Gone, or switched off and on again since: then it woke at once or holds a later ticket.
+        if (!go || go->wakeTicket != i + 1) continue;
+        go->wakeTicket = 0;
+        if (go->activeInHierarchy && !go->destroying) WakeComponents(*go);
+    }
+    heldWakes.clear();
 }
 
 void World::Deactivate(GameObject& go) {
@@ -292,7 +360,9 @@ void World::AwakeAndEnable(Component& comp) {
 }
 
 void World::EnableComponent(Component& comp) {
-    if (comp.live) return;
+    // One not awoken yet (its object's wake is held, or it comes later in a walk that is under way)
+    // gets its OnEnable after its Awake, when its turn comes.
+    if (comp.live || !comp.awoken || comp.gameObject->wakeTicket != 0) return;
     comp.live = true;
     if (comp.started)
         List(comp);
@@ -476,8 +546,8 @@ void Destroy(Component& component) {
 // ---------------------------------------------------------------- scenes
 
 Scene& World::CreateScene(std::string_view name) {
-    scenes.push_back(std::make_unique<Scene>(*this, name));
-    if (!activeScene) activeScene = scenes.back().get();
+    scenes.push_back(new Scene(*this, name));
+    if (!activeScene) activeScene = scenes.back();
     return *scenes.back();
 }
 
@@ -516,26 +586,28 @@ void World::ReportUnknownScene(const std::string& name) {
 }
 
 void World::BuildScene(const std::string& name, LoadSceneMode mode) {
-    scenes.push_back(std::make_unique<Scene>(*this, name));
-    Scene& scene = *scenes.back();
-    if (!activeScene || mode == LoadSceneMode::Single) activeScene = &scene;
-    if (!sceneBuilder(name, scene)) {
+    Scene& scene = CreateScene(name);
+    if (mode == LoadSceneMode::Single) activeScene = &scene;
+    holdingWakes = true;
+    const bool built = sceneBuilder(name, scene);
+    holdingWakes = false;
+    WakeHeld();
+    if (!built) {
         ReportUnknownScene(name);
         UnloadScene(scene);
         return;
     }
-    sceneLoaded.Emit(scene, mode);
+    parts->sceneLoaded.Emit(scene, mode);
 }
 
 void World::UnloadScene(Scene& scene) {
     while (!scene.roots.empty())
         DestroyNow(*scene.roots.back());
-    for (auto it = scenes.begin(); it != scenes.end(); ++it)
-        if (it->get() == &scene) {
-            scenes.erase(it);
-            break;
-        }
-    if (activeScene == &scene) activeScene = scenes.empty() ? nullptr : scenes.front().get();
+    const auto at = std::find(scenes.begin(), scenes.end(), &scene);
+    if (at == scenes.end()) return;
+    scenes.erase(at);
+    if (activeScene == &scene) activeScene = scenes.empty() ? nullptr : scenes.front();
+    delete &scene;
 }
 
 void World::UnloadAllScenes() {

@@ -13,27 +13,36 @@
 //   8. EndOfFrame hooks (end-of-frame routines), deferred destroys, pending scene loads,
 //      then AfterEndOfFrame hooks (preference flush).
 // Start runs for pending components before the fixed steps, before each fixed step and before Update.
+//
+// A scene load builds the whole scene before any of its objects wakes; the wakes then run in scene
+// order (Component.h has the lifecycle).
+//
+// Most of the tree reads this header, so it holds nothing heavier than <string> and <vector>: what
+// would pull in more (the generator, signals, the object tree) is declared here and defined elsewhere,
+// and what the world owns it holds through plain pointers it deletes itself.
 #include "engine/core/DataAsset.h"
+#include "engine/core/FindFirstObjectOfType.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Signal.h"
-#include "engine/random/Random.h"
+#include "engine/core/LoadSceneMode.h"
+#include "engine/core/UniqueFunction.h"
 #include "engine/time/Clock.h"
 
-#include <functional>
-#include <memory>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <typeindex>
-#include <unordered_map>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
 
 class Component;
 class GameObject;
+class Random;
+class Scene;
 class Transform;
+template <class... Args> class Signal;
 
 enum class FramePhase {
     Input,
@@ -48,9 +57,9 @@ enum class FramePhase {
 };
 
 /// Builds the named scene into `scene`; returns false when there is no such scene.
-using SceneBuilder = std::function<bool(std::string_view name, Scene& scene)>;
+using SceneBuilder = UniqueFunction<bool(std::string_view name, Scene& scene)>;
 /// Whether the builder can build a scene of this name; asked before a whole load unloads anything.
-using SceneExists = std::function<bool(std::string_view name)>;
+using SceneExists = UniqueFunction<bool(std::string_view name)>;
 
 /// A per-world subsystem (physics, tweens, streams ...), made on first use by World::Service<T>().
 class WorldService {
@@ -72,7 +81,7 @@ public:
 
     [[nodiscard]] FrameClock& Clock() { return clock; }
     [[nodiscard]] const FrameClock& Clock() const { return clock; }
-    [[nodiscard]] Random& GetRandom() { return random; }
+    [[nodiscard]] Random& GetRandom();
     [[nodiscard]] Layers& GetLayers() { return layers; }
 
     /// Runs one frame of `realDelta` real seconds.
@@ -85,7 +94,8 @@ public:
     Scene& CreateScene(std::string_view name);
     [[nodiscard]] Scene* ActiveScene() const { return activeScene; }
     void SetActiveScene(Scene& scene) { activeScene = &scene; }
-    [[nodiscard]] const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return scenes; }
+    /// In load order; the world owns them.
+    [[nodiscard]] const std::vector<Scene*>& LoadedScenes() const { return scenes; }
     /// Asks for a scene by name; it loads at the end of the frame (at once outside a frame). One asked
     /// for while scenes are loading (from an Awake of the scene being built, say) loads right after.
     /// Single replaces every loaded scene; Additive adds it. An unknown name is logged and loads
@@ -97,7 +107,8 @@ public:
         sceneExists = std::move(exists);
     }
     /// Raised after a scene has been built and its objects woken.
-    [[nodiscard]] Signal<Scene&, LoadSceneMode>& SceneLoaded() { return sceneLoaded; }
+    /// (engine/core/Signal.h defines Signal.)
+    [[nodiscard]] Signal<Scene&, LoadSceneMode>& SceneLoaded();
     /// Unloads every scene now (OnDisable and OnDestroy run).
     void UnloadAllScenes();
     /// Unloads one scene now (OnDisable and OnDestroy run); the active scene moves to the first left.
@@ -113,15 +124,18 @@ public:
     /// Destroys at once. Only for code that is not inside a component callback of the same tree.
     void DestroyImmediate(GameObject& object);
 
-    /// First component of type T on an object active in the hierarchy, in the loaded scenes.
-    template <class T> [[nodiscard]] T* FindFirstObjectOfType(bool includeInactive = false) const;
+    /// First component of type T on an object active in the hierarchy, in the loaded scenes. The objects
+    /// of a scene being loaded count from the moment it is built, before their own Awake.
+    template <class T> [[nodiscard]] T* FindFirstObjectOfType(bool includeInactive = false) const {
+        return detail::FindFirst<T>(this, includeInactive);
+    }
     template <class T> void FindObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const;
 
     // Frame hooks: engine subsystems run here in the frame order above. Lower order runs first; equal
     // orders run in the order they were added. A hook added while hooks run first runs at the next
     // walk of its phase; removing any hook, the running one included, is safe at any time.
     using HookId = uint64_t;
-    HookId AddFrameHook(FramePhase phase, int order, std::function<void()> hook);
+    HookId AddFrameHook(FramePhase phase, int order, UniqueFunction<void()> hook);
     void RemoveFrameHook(HookId id);
 
     /// The service of type T, created (T(World&)) on first use; destroyed with the world, last made first.
@@ -134,9 +148,11 @@ public:
     [[nodiscard]] AssetSource* GetAssetSource() const { return assetSource; }
     /// Every asset of type T (or derived), in content order.
     template <class T> [[nodiscard]] std::vector<T*> LoadAllAssets() const;
-    [[nodiscard]] std::unordered_map<std::type_index, DataAsset*>& SingletonAssetCache() {
-        return singletonAssets;
-    }
+    /// The asset SingletonAsset<T> keeps for the type, or null before it has looked.
+    [[nodiscard]] DataAsset* KeptAsset(const std::type_info& type) const;
+    void KeepAsset(const std::type_info& type, DataAsset& asset);
+    /// Forgets the kept assets, for when the content they came from is replaced.
+    void ForgetKeptAssets() { keptAssets.clear(); }
 
     /// Runs any Start calls that are due. The frame does this itself; tests may call it.
     void RunPendingStarts();
@@ -155,7 +171,7 @@ private:
     struct Hook {
         HookId id;
         int order;
-        std::function<void()> fn;
+        UniqueFunction<void()> fn;
         bool alive;
     };
     struct AddedHook {
@@ -170,6 +186,8 @@ private:
     void ParentChanged(Transform& moved);
     void CollectLive(GameObject& go);
     static void MarkDestroying(GameObject& go);
+    bool WakeComponents(GameObject& go); // false when a callback switched the object off again
+    void WakeHeld();
     void AwakeAndEnable(Component& c);
     void EnableComponent(Component& c);
     void List(Component& c); // into every loop it may use; only started components are listed
@@ -189,32 +207,37 @@ private:
     void BuildScene(const std::string& name, LoadSceneMode mode);
     static void ReportUnknownScene(const std::string& name);
     WorldService* ServiceAt(size_t index) const {
-        return index < services.size() ? services[index].get() : nullptr;
+        return index < services.size() ? services[index] : nullptr;
     }
+    WorldService& AdoptService(size_t index, WorldService& made);
     static size_t NextServiceIndex();
     template <class T> static size_t ServiceIndex() {
         static const size_t index = NextServiceIndex();
         return index;
     }
-    template <class T> static void Collect(const GameObject& go, std::vector<T*>& out, bool includeInactive);
-    template <class T> static T* FindFirstIn(const GameObject& go, bool includeInactive);
 
     static inline World* current = nullptr;
 
+    // What would weigh on every reader of this header: the generator and the load signal.
+    struct Parts;
+    Parts* parts;
+
     FrameClock clock;
-    Random random;
     Layers layers;
-    std::vector<std::unique_ptr<Scene>> scenes;
+    std::vector<Scene*> scenes; // owned
     Scene* activeScene = nullptr;
     SceneBuilder sceneBuilder;
     SceneExists sceneExists;
-    Signal<Scene&, LoadSceneMode> sceneLoaded;
     struct PendingLoad {
         std::string name;
         LoadSceneMode mode;
     };
     std::vector<PendingLoad> pendingLoads;
     bool loadingScenes = false;
+    // While a scene is built, objects that become active wait here to wake; GameObject::wakeTicket is
+    // 1 + an object's place in the list.
+    bool holdingWakes = false;
+    std::vector<Handle<GameObject>> heldWakes;
 
     LoopList loops[LoopCount];
     std::vector<Component*> pendingStarts;
@@ -234,64 +257,36 @@ private:
     int hookDepth = 0;
     bool hooksDirty = false;
 
-    std::vector<std::unique_ptr<WorldService>> services; // indexed by ServiceIndex<T>()
-    std::vector<size_t> serviceOrder;                    // creation order, for teardown
+    std::vector<WorldService*> services; // owned, indexed by ServiceIndex<T>()
+    std::vector<size_t> serviceOrder;    // creation order, for teardown
     AssetSource* assetSource = nullptr;
-    std::unordered_map<std::type_index, DataAsset*> singletonAssets;
+    struct KeptEntry {
+        const std::type_info* type;
+        DataAsset* asset;
+    };
+    std::vector<KeptEntry> keptAssets; // a handful: a list beats a map
 };
 
-// Convenience forms that act on the current world.
+// Convenience forms that act on the current world (FindFirstObjectOfType<T>() comes with
+// engine/core/FindFirstObjectOfType.h).
 void Destroy(GameObject& object);
 void Destroy(Component& component);
-template <class T> [[nodiscard]] T* FindFirstObjectOfType(bool includeInactive = false) {
-    World* w = World::Current();
-    return w ? w->FindFirstObjectOfType<T>(includeInactive) : nullptr;
-}
-
-} // namespace engine
-
-#include "engine/core/GameObject.h"
-
-namespace engine {
-
-template <class T> void World::Collect(const GameObject& go, std::vector<T*>& out, bool includeInactive) {
-    if (!includeInactive && !go.ActiveInHierarchy()) return;
-    if (go.IsDestroying()) return;
-    go.GetComponents<T>(out);
-    for (Transform* child : go.GetTransform().Children())
-        Collect<T>(child->GetGameObject(), out, includeInactive);
-}
-
-template <class T> T* World::FindFirstIn(const GameObject& go, bool includeInactive) {
-    // A doomed object hides only its own subtree, not its siblings'.
-    if (go.IsDestroying() || (!includeInactive && !go.ActiveInHierarchy())) return nullptr;
-    if (T* t = go.GetComponent<T>()) return t;
-    for (Transform* child : go.GetTransform().Children())
-        if (T* t = FindFirstIn<T>(child->GetGameObject(), includeInactive)) return t;
-    return nullptr;
-}
-
-template <class T> T* World::FindFirstObjectOfType(bool includeInactive) const {
-    for (const auto& scene : scenes)
-        for (GameObject* root : scene->RootObjects())
-            if (T* found = FindFirstIn<T>(*root, includeInactive)) return found;
-    return nullptr;
-}
 
 template <class T> void World::FindObjectsOfType(std::vector<T*>& out, bool includeInactive) const {
-    for (const auto& scene : scenes)
-        for (GameObject* root : scene->RootObjects())
-            Collect<T>(*root, out, includeInactive);
+    detail::VisitComponents(
+        this, includeInactive,
+        [](Component& component, void* context) {
+            if (T* found = dynamic_cast<T*>(&component))
+                static_cast<std::vector<T*>*>(context)->push_back(found);
+            return false;
+        },
+        &out);
 }
 
 template <class T> T& World::Service() {
     const size_t index = ServiceIndex<T>();
-    if (index >= services.size()) services.resize(index + 1);
-    if (!services[index]) {
-        services[index] = std::make_unique<T>(*this);
-        serviceOrder.push_back(index);
-    }
-    return static_cast<T&>(*services[index]);
+    if (WorldService* made = ServiceAt(index)) return static_cast<T&>(*made);
+    return static_cast<T&>(AdoptService(index, *new T(*this)));
 }
 
 template <class T> T* World::FindService() const {

@@ -13,13 +13,9 @@ Collider::~Collider() {
 }
 
 void Collider::OnEnable() {
-    // A body enabled earlier in the same activation may have taken this collider in already, before a
-    // callback between the two moved it.
+    // The one way in: bodies take in only colliders that are live already, so this one is not in yet.
     PhysicsWorld& physics = GetWorld().Service<PhysicsWorld>();
-    if (slot < 0)
-        physics.Add(*this);
-    else
-        physics.Reattach(*this);
+    if (slot < 0) physics.Add(*this);
 }
 
 void Collider::OnDisable() {

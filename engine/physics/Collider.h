@@ -1,10 +1,11 @@
 #pragma once
-// Collider: a shape on an object, posed and scaled by the object's transform. Enabling it (or
-// activating its object) adds it to the physics world; disabling, deactivating or destroying takes
-// it out at once. A collider belongs to the nearest Rigidbody on its object or above it (the attached
-// body), looked up again whenever its object or an ancestor changes parent; without one it is static:
-// it may still be moved through its transform, but pairs of two colliders without a body never report.
-// A static collider added or moved wakes the sleeping bodies it comes to or leaves.
+// Collider: a shape on an object, posed and scaled by the object's transform. It is in the physics
+// world exactly from its OnEnable to its OnDisable: enabling it (or activating its object) adds it;
+// disabling, deactivating or destroying takes it out at once. A collider belongs to the nearest Rigidbody on
+// its object or above it (the attached body), looked up again whenever its object or an ancestor changes
+// parent; without one it is static: it may still be moved through its transform, but pairs of two colliders
+// without a body never report. A static collider added or moved wakes the sleeping bodies it comes to or
+// leaves; a solid collider taken out wakes those it held up.
 //
 // Changing a field after the collider is enabled takes effect through Refresh() (the setters call it).
 #include "engine/core/Component.h"

@@ -145,9 +145,12 @@ struct PhysicsWorld::Impl {
     }
     // Wakes the sleeping bodies whose bounds meet [min, max] and that pair with this shape's layer.
     void WakeSleepersIn(const btBroadphaseProxy& shape, const btVector3& min, const btVector3& max) {
+        WakeSleepersIn(shape.m_collisionFilterGroup, shape.m_collisionFilterMask, min, max);
+    }
+    void WakeSleepersIn(int group, int mask, const btVector3& min, const btVector3& max) {
         WakeSleepers wake;
-        wake.group = shape.m_collisionFilterGroup;
-        wake.mask = shape.m_collisionFilterMask;
+        wake.group = group;
+        wake.mask = mask;
         broadphase.aabbTest(min, max, wake);
     }
     void RemoveFromWorld(Slot& s) {
@@ -372,7 +375,16 @@ void PhysicsWorld::Remove(Collider& c) {
     Impl& m = *impl;
     const int32_t index = c.slot;
     Impl::Slot& s = m.slots[static_cast<size_t>(index)];
+    // A sleeping body resting on this shape would stay where it was, held up by nothing: wake what it
+    // overlapped. A trigger holds nothing up, and its pairs end silently anyway.
+    const btBroadphaseProxy* proxy = s.object3d->getBroadphaseHandle();
+    const bool wake = proxy && !c.isTrigger;
+    const int group = wake ? proxy->m_collisionFilterGroup : 0,
+              mask = wake ? proxy->m_collisionFilterMask : 0;
+    const btVector3 min = wake ? proxy->m_aabbMin : btVector3(0, 0, 0);
+    const btVector3 max = wake ? proxy->m_aabbMax : btVector3(0, 0, 0);
     m.RemoveFromWorld(s);
+    if (wake) m.WakeSleepersIn(group, mask, min, max);
     if (s.primary) {
         Rigidbody* rb = c.attached;
         rb->pendingVelocity = ToGlm(rb->body->getLinearVelocity());
@@ -411,8 +423,10 @@ void PhysicsWorld::Rebind(Rigidbody& rb) {
     rb.GetGameObject().GetComponentsInChildren<Collider>(list, true);
     for (Collider* c : list)
         if (c->slot >= 0) Remove(*c);
+    // Only colliders whose own OnEnable has run: one later in the same activation is active already but
+    // adds itself when its turn comes, and a callback before then may switch it off without telling it.
     for (Collider* c : list)
-        if (c->IsActiveAndEnabled() && !c->IsDestroying() && c->slot < 0) Add(*c);
+        if (c->IsLive() && !c->IsDestroying() && c->slot < 0) Add(*c);
     list.clear();
 }
 

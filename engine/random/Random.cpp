@@ -4,19 +4,46 @@
 
 #include <glm/geometric.hpp>
 
+#include <random>
+
 namespace engine {
+
+struct Random::Engine {
+    std::mt19937_64 state;
+};
+
+Random::Random(uint64_t value) : engine(new Engine) {
+    Seed(value);
+}
+
+Random::~Random() {
+    delete engine;
+}
+
+Random::Random(const Random& other) : engine(new Engine(*other.engine)), seed(other.seed) {}
+
+Random& Random::operator=(const Random& other) {
+    *engine = *other.engine;
+    seed = other.seed;
+    return *this;
+}
+
+void Random::Seed(uint64_t value) {
+    seed = value;
+    engine->state.seed(value);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-    return d(engine);
+    return d(engine->state);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;
     // uniform_real_distribution is half-open; the closed end matters only for exact equality.
     std::uniform_real_distribution<float> d(minInclusive, maxInclusive);
-    return d(engine);
+    return d(engine->state);
 }
 
 glm::vec3 Random::InsideUnitSphere() {

@@ -1,7 +1,7 @@
 #pragma once
 // One seedable generator for the run: the same seed and the same input give the same run.
+// The standard engine behind it lives in Random.cpp: <random> would cost every file that reads this.
 #include <cstdint>
-#include <random>
 
 #include <glm/vec3.hpp>
 
@@ -9,11 +9,13 @@ namespace engine {
 
 class Random {
 public:
-    explicit Random(uint64_t seed = 1) { Seed(seed); }
-    void Seed(uint64_t value) {
-        seed = value;
-        engine.seed(value);
-    }
+    explicit Random(uint64_t seed = 1);
+    ~Random();
+    /// A copy continues the same sequence from where the original is.
+    Random(const Random& other);
+    Random& operator=(const Random& other);
+
+    void Seed(uint64_t value);
     [[nodiscard]] uint64_t GetSeed() const { return seed; }
 
     /// Integer in [minInclusive, maxExclusive); returns minInclusive when the range is empty.
@@ -28,7 +30,8 @@ public:
     static uint64_t DrawSeed();
 
 private:
-    std::mt19937_64 engine;
+    struct Engine;
+    Engine* engine; // owned
     uint64_t seed = 1;
 };
 

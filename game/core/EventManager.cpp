@@ -30,12 +30,12 @@ bool RaiseByName(std::string_view name) {
 
 } // namespace
 
+EventManager::EventManager() {
+    for (auto& stream : events)
+        stream = std::make_unique<engine::Subject<>>();
+}
+
 void EventManager::Awake() {
-    for (int i = 0; i < GameEventCount; ++i) {
-        events[i] = std::make_unique<engine::Subject<>>();
-        subscriptions[i].clear();
-    }
-    open = true;
     GetWorld().Service<engine::RunOptions>().raiseEvent = &RaiseByName;
 }
 
@@ -45,12 +45,11 @@ void EventManager::OnDisable() {
 
 bool EventManager::CheckOpen(GameEvent type, const char* operation) const {
     if (open) return true;
-    engine::Log::Error(
-        std::string("EventManager.") + operation + "(" + std::string(GameEventName(type)) +
-            "): the bus on \"" + GetGameObject().GetName() +
-            "\" is closed (disabled, or not awake yet); subscribe and raise while the main game "
-            "scene's bus is enabled",
-        this);
+    engine::Log::Error(std::string("EventManager.") + operation + "(" + std::string(GameEventName(type)) +
+                           "): the bus on \"" + GetGameObject().GetName() +
+                           "\" is closed (it was disabled); subscribe and raise while the main game "
+                           "scene's bus is enabled",
+                       this);
     return false;
 }
 

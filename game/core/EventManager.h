@@ -24,10 +24,11 @@ struct EventSubscription {
     explicit operator bool() const { return id != 0; }
 };
 
-/// The bus of the main game scene (a SceneSingleton). It lives from its Awake to its first OnDisable:
-/// disabling it (the scene unloading included) disposes every stream and every subscription, so
-/// subscribers never need to unsubscribe. Subscribing or raising on a bus that is not open is logged
-/// as an error and does nothing.
+/// The bus of the main game scene (a SceneSingleton). It is open from the moment it exists, so a
+/// component may subscribe in its own OnEnable whatever the order in which the scene wakes, until its
+/// first OnDisable: disabling it (the scene unloading included) disposes every stream and every
+/// subscription, so subscribers never need to unsubscribe. Subscribing or raising on a closed bus is
+/// logged as an error and does nothing.
 class EventManager final : public engine::SceneSingleton<EventManager> {
 public:
     using Action = std::function<void()>;
@@ -56,12 +57,14 @@ public:
     /// Disposes every subscription and every stream; the bus is closed afterwards.
     void UnsubscribeAll();
 
-    /// Between Awake and the first OnDisable.
+    /// From construction to the first OnDisable.
     [[nodiscard]] bool IsOpen() const { return open; }
     /// Live subscriptions made through SubscribeEvent for the event (ended ones not counted).
     [[nodiscard]] size_t SubscriptionCount(GameEvent type) const;
 
     BOOST_DESCRIBE_CLASS(EventManager, (engine::SceneSingleton<EventManager>), (), (), ())
+
+    EventManager();
 
 protected:
     void Awake() override;
@@ -79,7 +82,7 @@ private:
     std::array<std::unique_ptr<engine::Subject<>>, GameEventCount> events;
     std::array<std::vector<Entry>, GameEventCount> subscriptions;
     uint64_t nextId = 0;
-    bool open = false;
+    bool open = true;
 };
 
 } // namespace game

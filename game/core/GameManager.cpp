@@ -1,6 +1,7 @@
 #include "game/core/GameManager.h"
 
 #include "engine/content/Content.h"
+#include "engine/log/Log.h"
 #include "game/core/EventManager.h"
 #include "game/core/YearManager.h"
 

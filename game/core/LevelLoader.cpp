@@ -1,6 +1,8 @@
 #include "game/core/LevelLoader.h"
 
 #include "engine/content/Content.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Signal.h"
 #include "engine/core/World.h"
 #include "engine/log/Log.h"
 #include "engine/tween/TweenEngine.h"
@@ -17,7 +19,7 @@ namespace {
 
 engine::Scene* FindLoadedScene(engine::World& world, std::string_view name) {
     for (const auto& scene : world.LoadedScenes())
-        if (scene->GetName() == name) return scene.get();
+        if (scene->GetName() == name) return scene;
     return nullptr;
 }
 
@@ -32,7 +34,7 @@ void UnloadAtEndOfFrame(engine::World& world, engine::Scene& scene) {
         // Matched by address: the scene may have been unloaded by someone else meanwhile (whole-scene
         // loads wait until after this hook, so the address cannot have been reused yet).
         for (const auto& loaded : world.LoadedScenes())
-            if (loaded.get() == target) return world.UnloadScene(*loaded);
+            if (loaded == target) return world.UnloadScene(*loaded);
     });
 }
 
@@ -81,7 +83,7 @@ void LevelLoader::UnloadLevel(const LevelElements* elements) {
     if (!world || !elements || !elements->Scene()) return;
     // The elements may outlive their scene: unload only a scene that is still loaded.
     for (const auto& scene : world->LoadedScenes())
-        if (scene.get() == elements->Scene()) return UnloadAtEndOfFrame(*world, *scene);
+        if (scene == elements->Scene()) return UnloadAtEndOfFrame(*world, *scene);
 }
 
 } // namespace game

@@ -46,7 +46,7 @@ void TestWorld::AddContentFile(std::string_view relativePath, std::string text) 
 void TestWorld::UseContentFolder(const std::string& root) {
     // Objects built from the old library may hold its assets: the scenes go first.
     world->UnloadAllScenes();
-    world->SingletonAssetCache().clear();
+    world->ForgetKeptAssets();
     library = std::make_unique<content::ContentLibrary>(root);
     library->Install(*world);
     world->CreateScene("Test");

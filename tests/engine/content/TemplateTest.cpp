@@ -106,7 +106,7 @@ TEST(Template, InactiveRootStaysAsleep) {
     EXPECT_EQ(root->GetComponent<Probe>()->awakeCount, 1);
 }
 
-TEST(Template, InstantiatePlacesLikeUnity) {
+TEST(Template, InstantiateKeepsTheAuthoredLocalPoseOrTakesTheGivenWorldPose) {
     test::TestWorld tw;
     tw.AddContentFile("templates/Box.json", R"({"name": "Box", "transform": {"position": [0, 1, 0]}})");
     const content::Template* box = tw.Content().LoadTemplate("templates/Box");

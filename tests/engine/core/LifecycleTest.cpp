@@ -1,36 +1,26 @@
 // The lifecycle written down in engine/core/Component.h, one rule per test.
+#include "tests/support/CallbackRecorder.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
-#include <vector>
+#include <utility>
 
 using namespace engine;
+using test::Calls;
 
 namespace {
 
-// Every callback, in order, as "name.Callback".
-std::vector<std::string> journal;
-
-struct Probe : Component {
-    void Note(const char* what) { journal.push_back(GetGameObject().GetName() + "." + what); }
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void Start() override { Note("Start"); }
-    void Update() override { Note("Update"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
-};
-
-using Calls = std::vector<std::string>;
+using Probe = test::CallbackRecorder;
 
 class Lifecycle : public ::testing::Test {
 protected:
-    void SetUp() override { journal.clear(); }
     // The journal since the last call.
-    Calls Take() { return std::exchange(journal, {}); }
+    Calls Take() { return journal.Take(); }
     test::TestWorld tw;
+    Probe::Journal journal{test::Noted::OneOffs | test::Noted::Update};
 };
 
 } // namespace
@@ -127,10 +117,6 @@ struct Spawner : Component {
     void FixedUpdate() override { Spawn("FixedUpdate"); }
 };
 
-struct LateProbe : Probe {
-    void LateUpdate() override { Note("LateUpdate"); }
-};
-
 } // namespace
 
 TEST_F(Lifecycle, StartRunsBeforeTheFirstUpdateForComponentsMadeDuringTheFrame) {
@@ -176,12 +162,13 @@ TEST_F(Lifecycle, AComponentMadeInUpdateStartsBeforeItsFirstLateUpdate) {
     struct MakesLate : Component {
         bool done = false;
         void Update() override {
-            if (!std::exchange(done, true)) GetWorld().CreateObject("N").AddComponent<LateProbe>();
+            if (!std::exchange(done, true)) GetWorld().CreateObject("N").AddComponent<Probe>();
         }
     };
     tw.Add<MakesLate>("Maker");
+    Probe::Journal withLate(test::Noted::OneOffs | test::Noted::Update | test::Noted::LateUpdate);
     tw.Step(2);
-    EXPECT_EQ(Take(),
+    EXPECT_EQ(withLate.Take(),
               (Calls{"N.Awake", "N.OnEnable", "N.Start", "N.LateUpdate", "N.Update", "N.LateUpdate"}));
 }
 

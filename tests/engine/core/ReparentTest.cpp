@@ -1,4 +1,5 @@
 // Objects that change parent while their old or new parent is switching on or off, or is going.
+#include "tests/support/CallbackRecorder.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -12,15 +13,9 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> journal;
-
-struct Probe : Component {
-    void Note(const char* what) { journal.push_back(GetGameObject().GetName() + "." + what); }
-    void Awake() override { Note("Awake"); }
-    void OnEnable() override { Note("OnEnable"); }
-    void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
-};
+using Probe = test::CallbackRecorder;
+using test::Calls;
+namespace Noted = test::Noted;
 
 // Moves its object to the scene root from the callback it is armed for, as a pooled effect that
 // detaches itself when its holder is switched on or off.
@@ -35,8 +30,6 @@ struct Leaves : Component {
     }
 };
 
-using Calls = std::vector<std::string>;
-
 struct SwitchCase {
     const char* name;
     bool activate; // false: the parent starts active and is switched off
@@ -46,8 +39,8 @@ struct SwitchCase {
 
 class SwitchWhileAChildLeaves : public ::testing::TestWithParam<SwitchCase> {
 protected:
-    void SetUp() override { journal.clear(); }
     test::TestWorld tw;
+    Probe::Journal journal{Noted::Awake | Noted::OnEnable | Noted::OnDisable | Noted::OnDestroy};
 };
 
 } // namespace
@@ -63,21 +56,21 @@ TEST_P(SwitchWhileAChildLeaves, EveryOtherChildStillGetsItsCallback) {
     b.AddComponent<Probe>();
     d.AddComponent<Probe>();
     tw.Step();
-    journal.clear();
+    journal.calls.clear();
     (c.activate ? leaves.onEnable : leaves.onDisable) = true;
 
     parent.SetActive(c.activate);
-    EXPECT_EQ(journal, c.expected);
+    EXPECT_EQ(journal.calls, c.expected);
     EXPECT_EQ(b.ActiveInHierarchy(), c.activate);
     EXPECT_EQ(d.ActiveInHierarchy(), c.activate);
     EXPECT_EQ(leaver.GetTransform().Parent(), nullptr);
     EXPECT_TRUE(leaver.ActiveInHierarchy()) << "at the root, nothing holds it off";
 
-    journal.clear();
+    journal.calls.clear();
     tw.GetWorld().Destroy(parent);
     tw.Step();
-    EXPECT_EQ(journal, c.activate ? (Calls{"B.OnDisable", "C.OnDisable", "B.OnDestroy", "C.OnDestroy"})
-                                  : (Calls{"B.OnDestroy", "C.OnDestroy"}));
+    EXPECT_EQ(journal.calls, c.activate ? (Calls{"B.OnDisable", "C.OnDisable", "B.OnDestroy", "C.OnDestroy"})
+                                        : (Calls{"B.OnDestroy", "C.OnDestroy"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,8 +91,8 @@ struct DoomCase {
 
 class MoveAcrossADoomedParent : public ::testing::TestWithParam<DoomCase> {
 protected:
-    void SetUp() override { journal.clear(); }
     test::TestWorld tw;
+    Probe::Journal journal{Noted::Awake | Noted::OnEnable | Noted::OnDisable | Noted::OnDestroy};
 };
 
 } // namespace
@@ -113,7 +106,7 @@ TEST_P(MoveAcrossADoomedParent, TheMovedObjectGoesOnlyWhenItsNewPlaceIsGoing) {
     GameObject& below = tw.Create("Below", &mover.GetTransform());
     below.AddComponent<Probe>();
     tw.Step();
-    journal.clear();
+    journal.calls.clear();
     Handle<GameObject> moverHandle(mover), belowHandle(below);
 
     tw.GetWorld().Destroy(doomed);
@@ -126,15 +119,15 @@ TEST_P(MoveAcrossADoomedParent, TheMovedObjectGoesOnlyWhenItsNewPlaceIsGoing) {
     ASSERT_EQ(static_cast<bool>(moverHandle), c.survives);
     ASSERT_EQ(static_cast<bool>(belowHandle), c.survives);
     if (!c.survives) {
-        EXPECT_EQ(journal, (Calls{"Below.OnDisable", "Below.OnDestroy"}));
+        EXPECT_EQ(journal.calls, (Calls{"Below.OnDisable", "Below.OnDestroy"}));
         return;
     }
-    EXPECT_EQ(journal, Calls{});
+    EXPECT_EQ(journal.calls, Calls{});
     EXPECT_TRUE(below.ActiveInHierarchy());
     EXPECT_NE(tw.GetWorld().FindFirstObjectOfType<Probe>(), nullptr);
     below.SetActive(false);
     below.SetActive(true);
-    EXPECT_EQ(journal, (Calls{"Below.OnDisable", "Below.OnEnable"}));
+    EXPECT_EQ(journal.calls, (Calls{"Below.OnDisable", "Below.OnEnable"}));
     tw.GetWorld().Destroy(mover);
     tw.Step();
     EXPECT_FALSE(moverHandle) << "it can still be destroyed";

@@ -126,7 +126,7 @@ TEST_F(SceneLoad, AnUnknownNameIsReportedAndKeepsTheLoadedScenes) {
 
 namespace {
 
-// Asks for another scene from Awake, while its own scene is still being built.
+// Asks for another scene from Awake, while its own scene is still being loaded.
 struct LoadsInAwake : Component {
     static inline std::string next;
     void Awake() override {
@@ -151,7 +151,7 @@ TEST_P(LoadAskedWhileLoading, WaitsUntilTheSceneBeingBuiltIsDone) {
     world.SetSceneBuilder([&](std::string_view name, Scene& scene) {
         GameObject& root = scene.CreateObject(std::string(name) + "Root");
         root.AddComponent<LoadsInAwake>();
-        // The builder goes on after Awake ran: the scene must still be there.
+        // Awake runs once the scene is whole, while its load is still under way.
         scene.CreateObject("Tail", &root.GetTransform());
         built.push_back(scene.GetName() + ":" + std::to_string(scene.ObjectCount()));
         return true;

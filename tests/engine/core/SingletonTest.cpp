@@ -68,6 +68,15 @@ TEST(SceneSingleton, ADestroyedCacheCountsAsMissing) {
     EXPECT_EQ(LevelManager::Instance(), nullptr);
 }
 
+TEST(SceneSingleton, ADestroyedComponentOnALivingObjectCountsAsMissingToo) {
+    test::TestWorld tw;
+    LevelManager& first = tw.Add<LevelManager>("First");
+    LevelManager& second = tw.Add<LevelManager>("Second");
+    ASSERT_EQ(LevelManager::Instance(), &first);
+    tw.GetWorld().Destroy(first);
+    EXPECT_EQ(LevelManager::Instance(), &second);
+}
+
 TEST(SceneSingleton, FindsTheNewScenesInstanceAfterAReload) {
     test::TestWorld tw;
     World& world = tw.GetWorld();

@@ -1,5 +1,6 @@
 // Frame and time sources: when they tick, on which clock.
 #include "engine/flow/Flow.h"
+#include "tests/support/CallbackRecorder.h"
 #include "tests/support/TestWorld.h"
 
 #include <gtest/gtest.h>
@@ -105,20 +106,15 @@ TEST(Timer, ReleasedTimerRunsOnByItselfAndFreesItsNode) {
 
 TEST(FrameSources, TickInTheirPhasesOfTheFrame) {
     test::TestWorld tw;
-    std::vector<std::string> calls;
-    struct Recorder : Component {
-        std::vector<std::string>* calls = nullptr;
-        void Update() override { calls->push_back("Update"); }
-        void LateUpdate() override { calls->push_back("LateUpdate"); }
-        void FixedUpdate() override { calls->push_back("FixedUpdate"); }
-    };
-    tw.Add<Recorder>("R").calls = &calls;
+    test::CallbackRecorder::Journal journal(test::Noted::Loops);
+    test::Calls& calls = journal.calls;
+    tw.Add<test::CallbackRecorder>("R");
     Subscription fixed = Observable::EveryFixedUpdate().Subscribe([&] { calls.push_back("fixed"); });
     Subscription update = Observable::EveryUpdate().Subscribe([&] { calls.push_back("update"); });
     Subscription end = Observable::EveryEndOfFrame().Subscribe([&] { calls.push_back("end"); });
     tw.Step(1, 0.04f); // two fixed steps of 0.02 s
-    EXPECT_EQ(calls, (std::vector<std::string>{"FixedUpdate", "fixed", "FixedUpdate", "fixed", "Update",
-                                               "update", "LateUpdate", "end"}));
+    EXPECT_EQ(calls, (test::Calls{"R.FixedUpdate", "fixed", "R.FixedUpdate", "fixed", "R.Update", "update",
+                                  "R.LateUpdate", "end"}));
 }
 
 TEST(FrameSources, SubscribedDuringUpdateTicksThatSameFrame) {

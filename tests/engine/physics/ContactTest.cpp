@@ -7,19 +7,16 @@ using namespace engine;
 
 namespace {
 
-struct Recorder : Component {
-    int enters = 0, stays = 0, exits = 0;
+// What the first contact looked like, from one side.
+struct FirstContact : Component {
     glm::vec3 normal{0.0f};
     glm::vec3 relativeVelocity{0.0f};
     size_t points = 0;
     void OnCollisionEnter(const Collision& c) override {
-        ++enters;
         relativeVelocity = c.relativeVelocity;
         points = c.contacts.size();
         if (!c.contacts.empty()) normal = c.contacts[0].normal;
     }
-    void OnCollisionStay(const Collision&) override { ++stays; }
-    void OnCollisionExit(const Collision&) override { ++exits; }
 };
 
 struct Contacts : ::testing::Test, test::PhysicsFixture {};
@@ -32,15 +29,17 @@ TEST_F(Contacts, ABallFallsRestsOnTheFloorAndReportsTheContact) {
     GameObject& ball = Make("Ball", {0, 3, 0});
     Body(ball, false);
     Shape<SphereCollider>(ball, false).SetRadius(0.25f);
-    auto& rec = ball.AddComponent<Recorder>();
-    auto& floorRec = floor.AddComponent<Recorder>();
+    Log(ball);
+    Log(floor);
+    auto& rec = ball.AddComponent<FirstContact>();
+    auto& floorRec = floor.AddComponent<FirstContact>();
 
     Frames(150);
     EXPECT_NEAR(ball.GetTransform().Position().y, 0.75f, 0.03f); // written back from the body
-    EXPECT_EQ(rec.enters, 1);
-    EXPECT_EQ(floorRec.enters, 1);
-    EXPECT_GT(rec.stays, 50);
-    EXPECT_EQ(rec.exits, 0);
+    EXPECT_EQ(Count("Ball.CollisionEnter(Floor)"), 1);
+    EXPECT_EQ(Count("Floor.CollisionEnter(Ball)"), 1);
+    EXPECT_GT(Count("Ball.CollisionStay(Floor)"), 50);
+    EXPECT_EQ(Count("Ball.CollisionExit(Floor)"), 0);
     EXPECT_GT(rec.points, 0u);
     EXPECT_GT(rec.normal.y, 0.9f);           // pushes the ball up
     EXPECT_LT(rec.relativeVelocity.y, 0.0f); // the ball was falling onto the floor
@@ -49,7 +48,7 @@ TEST_F(Contacts, ABallFallsRestsOnTheFloorAndReportsTheContact) {
     // Lifted off the floor by hand: the contact ends with one exit.
     ball.GetTransform().SetPosition({0, 3, 0});
     Frames(2);
-    EXPECT_EQ(rec.exits, 1);
+    EXPECT_EQ(Count("Ball.CollisionExit(Floor)"), 1);
 }
 
 TEST_F(Contacts, GravityOffAndKinematicBodiesStayWherePut) {

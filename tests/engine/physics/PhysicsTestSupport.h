@@ -1,32 +1,33 @@
 #pragma once
-// Small fixture for physics tests: a world stepped one fixed step per frame, and a component that
+// Small fixture for physics tests: a world stepped one fixed step per frame, and a recorder that
 // writes down every contact callback it receives.
 #include "engine/physics/Physics.h"
+#include "tests/support/CallbackRecorder.h"
 #include "tests/support/TestWorld.h"
 
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace engine::test {
 
-struct ContactLog : Component {
-    std::vector<std::string>* out = nullptr;
-    void Note(const char* what, const Collider& other) {
-        out->push_back(GetGameObject().GetName() + "." + what + "(" + other.GetGameObject().GetName() + ")");
+/// Writes each contact callback into the journal as "Ball.CollisionEnter(Floor)".
+struct ContactLog : CallbackRecorder {
+    void OnTriggerEnter(Collider& o) override { Note(Noted::Contacts, "TriggerEnter", &o); }
+    void OnTriggerStay(Collider& o) override { Note(Noted::Contacts, "TriggerStay", &o); }
+    void OnTriggerExit(Collider& o) override { Note(Noted::Contacts, "TriggerExit", &o); }
+    void OnCollisionEnter(const Collision& c) override {
+        Note(Noted::Contacts, "CollisionEnter", c.collider);
     }
-    void OnTriggerEnter(Collider& o) override { Note("TriggerEnter", o); }
-    void OnTriggerStay(Collider& o) override { Note("TriggerStay", o); }
-    void OnTriggerExit(Collider& o) override { Note("TriggerExit", o); }
-    void OnCollisionEnter(const Collision& c) override { Note("CollisionEnter", *c.collider); }
-    void OnCollisionStay(const Collision& c) override { Note("CollisionStay", *c.collider); }
-    void OnCollisionExit(const Collision& c) override { Note("CollisionExit", *c.collider); }
+    void OnCollisionStay(const Collision& c) override { Note(Noted::Contacts, "CollisionStay", c.collider); }
+    void OnCollisionExit(const Collision& c) override { Note(Noted::Contacts, "CollisionExit", c.collider); }
 };
 
 struct PhysicsFixture {
     static constexpr float Step = 0.02f; // one fixed step per frame
 
     TestWorld tw;
-    std::vector<std::string> log;
+    CallbackRecorder::Journal journal{Noted::Contacts};
+    Calls& log = journal.calls;
 
     PhysicsWorld& Physics() { return tw.GetWorld().Service<PhysicsWorld>(); }
 
@@ -35,7 +36,7 @@ struct PhysicsFixture {
         go.GetTransform().SetPosition(position);
         return go;
     }
-    void Log(GameObject& go) { go.AddComponent<ContactLog>().out = &log; }
+    void Log(GameObject& go) { go.AddComponent<ContactLog>(); }
     template <class T> T& Shape(GameObject& go, bool trigger) {
         T& c = go.AddComponent<T>();
         c.SetTrigger(trigger);
@@ -49,12 +50,7 @@ struct PhysicsFixture {
     }
     void Frames(int n) { tw.Step(n, Step); }
     /// Lines of the log that contain `text`.
-    [[nodiscard]] int Count(const std::string& text) const {
-        int n = 0;
-        for (const auto& line : log)
-            n += line == text;
-        return n;
-    }
+    [[nodiscard]] int Count(std::string_view text) const { return journal.Count(text); }
 };
 
 } // namespace engine::test

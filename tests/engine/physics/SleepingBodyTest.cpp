@@ -1,4 +1,4 @@
-// A body at rest sleeps; static colliders that come to it must still be seen at once.
+// A body at rest sleeps; static colliders that come to it, leave it or go must still be seen at once.
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -46,18 +46,60 @@ TEST_P(SleepingBody, AStaticTriggerArrivingOverItEntersAtTheNextStep) {
 INSTANTIATE_TEST_SUITE_P(Table, SleepingBody, ::testing::Values(Arrival::MovedOver, Arrival::EnabledOver),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
-TEST(SleepingBodyFloor, AStaticFloorMovedAwayLetsTheSleepingBodyFall) {
-    test::PhysicsFixture f;
-    GameObject& floor = f.Make("Floor", {0, 0, 0});
-    f.Shape<BoxCollider>(floor, false).SetSize({4, 1, 4}); // top at y = 0.5
-    GameObject& box = f.Make("Box", {0, 1.0f, 0});
-    Rigidbody& body = f.Body(box, false);
-    f.Shape<BoxCollider>(box, false);
-    f.Frames(250);
+namespace {
+
+enum class FloorGoes { MovedAway, Disabled, Deactivated, Destroyed };
+const char* NameOf(FloorGoes f) {
+    switch (f) {
+    case FloorGoes::MovedAway:
+        return "MovedAway";
+    case FloorGoes::Disabled:
+        return "Disabled";
+    case FloorGoes::Deactivated:
+        return "Deactivated";
+    case FloorGoes::Destroyed:
+        return "Destroyed";
+    }
+    return "";
+}
+void PrintTo(FloorGoes f, std::ostream* os) {
+    *os << NameOf(f);
+}
+
+struct SleepingBodyFloor : ::testing::TestWithParam<FloorGoes>, test::PhysicsFixture {};
+
+} // namespace
+
+TEST_P(SleepingBodyFloor, TheSleepingBodyFallsWhenItsStaticFloorGoes) {
+    GameObject& floor = Make("Floor", {0, 0, 0});
+    BoxCollider& shape = Shape<BoxCollider>(floor, false);
+    shape.SetSize({4, 1, 4}); // top at y = 0.5
+    GameObject& box = Make("Box", {0, 1.0f, 0});
+    Rigidbody& body = Body(box, false);
+    Shape<BoxCollider>(box, false);
+    Frames(250);
     ASSERT_TRUE(body.IsSleeping());
     const float restY = box.GetTransform().Position().y;
 
-    floor.GetTransform().SetPosition({0, 0, 50});
-    f.Frames(10);
-    EXPECT_LT(box.GetTransform().Position().y, restY - 0.05f);
+    switch (GetParam()) {
+    case FloorGoes::MovedAway:
+        floor.GetTransform().SetPosition({0, 0, 50});
+        break;
+    case FloorGoes::Disabled:
+        shape.SetEnabled(false);
+        break;
+    case FloorGoes::Deactivated:
+        floor.SetActive(false);
+        break;
+    case FloorGoes::Destroyed:
+        Destroy(floor);
+        break;
+    }
+    Frames(10);
+    EXPECT_LT(box.GetTransform().Position().y, restY - 0.05f) << "it does not float where the floor was";
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, SleepingBodyFloor,
+                         ::testing::Values(FloorGoes::MovedAway, FloorGoes::Disabled, FloorGoes::Deactivated,
+                                           FloorGoes::Destroyed),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });

@@ -37,6 +37,18 @@ TEST(Random, TheSameSeedGivesTheSameSequence) {
     EXPECT_EQ(a.GetSeed(), 7u);
 }
 
+TEST(Random, ACopyGoesOnFromWhereTheOriginalIsOnItsOwn) {
+    Random original(5);
+    Draw(original, 3);
+    Random copy(original);
+    Random assigned(99);
+    assigned = original;
+    const std::vector<float> next = Draw(original, 20);
+    EXPECT_EQ(Draw(copy, 20), next);
+    EXPECT_EQ(Draw(assigned, 20), next) << "drawing from one leaves the others where they were";
+    EXPECT_EQ(assigned.GetSeed(), 5u);
+}
+
 TEST(Random, RangesStayInsideTheirBounds) {
     Random r(1);
     std::set<int> seen;

@@ -1,6 +1,7 @@
 // The bus: delivery order, nested raises, lifetimes, the closed bus, tracing and the script hook.
 #include "engine/core/RunOptions.h"
 #include "game/core/Core.h"
+#include "game/runner/Player.h"
 #include "tests/game/GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,23 @@ TEST_F(BusTest, TheScriptHookRaisesByNameAndRefusesUnknownNames) {
     EXPECT_TRUE(raise("PlinkoStarted"));
     EXPECT_FALSE(raise("PlinkoStart"));
     EXPECT_EQ(calls, (std::vector<std::string>{"plinko"}));
+}
+
+TEST(BusWakeOrder, AComponentThatWakesBeforeTheBusStillHearsItFromItsOnEnable) {
+    // The player comes first in the scene (LoadGame would put the bus first), so its OnEnable
+    // subscription runs before the bus has woken.
+    test::TestWorld tw;
+    ASSERT_TRUE(tw.LoadSceneJson(
+        R"({"name": "Game", "children": [{"name": "Player", "components": [{"type": "Player"}]},
+                                          {"name": "EventManager", "components": [{"type": "EventManager"}]}]})",
+        "Game"));
+    auto* bus = EventManager::Instance();
+    auto* player = game::Player::Instance();
+    ASSERT_NE(bus, nullptr);
+    ASSERT_NE(player, nullptr);
+    bus->RaiseEvent(GameEvent::GameStart);
+    EXPECT_TRUE(player->IsGameStarted);
+    EXPECT_EQ(tw.Logs().Count(LogLevel::Error, "EventManager"), 0);
 }
 
 } // namespace
