@@ -24,7 +24,8 @@ constexpr const char* ChannelNames[PoseChannelCount] = {"bob", "recoil", "fall",
 
 class Parser {
 public:
-    Parser(std::string_view source, Controller& out) : source(source), out(out) {}
+    Parser(std::string_view source, Controller& out, std::vector<content::Problem>* problems)
+        : source(source), out(out), problems(problems) {}
 
     bool Run(std::string_view text) {
         Json root;
@@ -53,7 +54,11 @@ public:
 private:
     void Error(const std::string& place, const std::string& what) {
         ++errors;
-        Log::Error(std::string(source) + ": " + (place.empty() ? "/" : place) + ": " + what);
+        if (problems)
+            problems->push_back(
+                {content::Severity::Error, std::string(source), place.empty() ? "/" : place, what});
+        else
+            Log::Error(std::string(source) + ": " + (place.empty() ? "/" : place) + ": " + what);
     }
 
     void CheckFields(const Json& object, const std::string& place, std::initializer_list<const char*> known) {
@@ -487,18 +492,22 @@ private:
 
     std::string_view source;
     Controller& out;
+    std::vector<content::Problem>* problems = nullptr;
     int errors = 0;
 };
 
 } // namespace
 
-std::shared_ptr<const AnimatorController>
-ParseAnimatorController(std::string_view text, std::string_view name, std::string_view source) {
+std::shared_ptr<const AnimatorController> ParseAnimatorController(std::string_view text,
+                                                                  std::string_view name,
+                                                                  std::string_view source,
+                                                                  std::vector<content::Problem>* problems) {
     auto controller = std::make_shared<AnimatorController>();
     controller->name = name;
     controller->source = source;
-    Parser parser(source, *controller);
+    Parser parser(source, *controller, problems);
     if (!parser.Run(text)) {
+        if (problems) return nullptr;
         Log::Error(std::string(source) + ": animator controller \"" + std::string(name) +
                    "\" not loaded; animators that use it stay idle until the file is fixed");
         return nullptr;

@@ -4,6 +4,7 @@
 #include "engine/content/ContentPath.h"
 #include "engine/content/Template.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -34,7 +35,17 @@ void ReportLinksLeaving(const ContentLibrary& library, std::vector<Problem>& pro
     }
 }
 
+std::vector<ContentCheck>& Checks() {
+    static std::vector<ContentCheck> checks;
+    return checks;
+}
+
 } // namespace
+
+void AddContentCheck(ContentCheck check) {
+    auto& checks = Checks();
+    if (check && std::find(checks.begin(), checks.end(), check) == checks.end()) checks.push_back(check);
+}
 
 std::vector<Problem> ValidateAll(const std::string& contentRoot) {
     ContentLibrary library(contentRoot);
@@ -46,6 +57,8 @@ std::vector<Problem> ValidateAll(const std::string& contentRoot) {
     }
     std::vector<Problem> problems = library.Problems();
     ReportLinksLeaving(library, problems);
+    for (ContentCheck check : Checks())
+        check(contentRoot, problems);
     return problems;
 }
 

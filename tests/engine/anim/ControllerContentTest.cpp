@@ -150,6 +150,24 @@ TEST(ControllerContent, TheValidatorChecksTheControllerEachAnimatorNames) {
     fs::remove_all(root.parent_path());
 }
 
+TEST(ControllerContent, TheValidatorReportsABrokenControllerWhereItIsAndLogsNothing) {
+    namespace fs = std::filesystem;
+    const fs::path root =
+        fs::temp_directory_path() / ("anim_broken_" + std::to_string(::getpid())) / "content";
+    fs::create_directories(root / "animations");
+    std::ofstream(root / "animations/Broken.json")
+        << R"({"clips": [{"name": "C", "length": 1}], "layers": [{"name": "L", "states": [{"name": "A",
+              "clip": "Missing"}]}], "extra": 1})";
+    engine::test::TestWorld tw; // its capture sink shows whether anything was logged
+    std::vector<std::string> lines;
+    for (const auto& p : content::ValidateAll(root.string()))
+        if (p.file.find("animations/Broken.json") != std::string::npos) lines.push_back(p.pointer);
+    EXPECT_EQ(lines.size(), 2u) << "the unknown field and the unknown clip, each with its place";
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "/"), lines.end());
+    EXPECT_EQ(tw.Logs().Count(LogLevel::Error, "Broken.json"), 0);
+    fs::remove_all(root.parent_path());
+}
+
 // The game's controllers, as the soldier and enemy code drive them.
 class GameControllers : public testing::Test {
 protected:
