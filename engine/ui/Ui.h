@@ -12,3 +12,4 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiService.h"
+#include "engine/ui/UiWorldPoint.h"

@@ -9,6 +9,8 @@
 #include "engine/random/Random.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiWorldPoint.h"
 #include "game/core/GameConfig.h"
 #include "game/track/BarObject.h"
 #include "game/track/CapacityBarHandler.h"
@@ -17,6 +19,7 @@
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <optional>
 
 namespace game {
 
@@ -24,6 +27,17 @@ ENGINE_REGISTER_COMPONENT(BarObjectPiece)
 
 namespace {
 constexpr float ZeroDirectionLength = 1e-5f;
+// The bar's handle is drawn over the screen; a brick aims at the scene point this far in front of the
+// camera that shows under the handle, near enough to read as reaching the bar, far enough to stay
+// clear of the near plane.
+constexpr float FlightTargetDistance = 6.0f;
+
+// Where the handle is in the scene, recomputed each step so the target follows the camera.
+std::optional<glm::vec3> HandleTarget(const engine::Transform& handle) {
+    if (const auto* rect = handle.GetGameObject().GetComponent<engine::RectTransform>())
+        return engine::UiWorldPoint(*rect, FlightTargetDistance);
+    return handle.Position(); // a handle placed in the scene is its own target
+}
 } // namespace
 
 void BarObjectPiece::Init() {
@@ -69,10 +83,11 @@ void BarObjectPiece::FlyStep() {
     if (engine::Rigidbody* body = rb.Get()) body->SetKinematic(true);
     const UpgradeBarManager* bar = UpgradeBarManager::Instance();
     const engine::Transform* handle = bar ? bar->EvolveBarHandle() : nullptr;
-    if (!handle) return; // no bar on screen: the piece hangs where it is until one shows
+    const std::optional<glm::vec3> target = handle ? HandleTarget(*handle) : std::nullopt;
+    if (!target) return; // no bar on screen: the piece hangs where it is until one shows
     const GameConfig* config = GameConfig::Instance();
     const float speed = config ? config->BarObjectPieceSpeed : 0.0f;
-    worldPos = handle->Position() + (config ? config->ScreenMoveOffset : glm::vec3(0.0f));
+    worldPos = *target + (config ? config->ScreenMoveOffset : glm::vec3(0.0f));
 
     engine::Transform& self = GetTransform();
     const glm::vec3 toTarget = worldPos - self.Position();

@@ -5,6 +5,8 @@
 #include "engine/flow/Observable.h"
 #include "engine/physics/Collider.h"
 #include "engine/time/Clock.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiWorldPoint.h"
 #include "game/core/Currency.h"
 #include "game/core/GameConfig.h"
 #include "game/enemies/CurrencyPopup.h"
@@ -16,6 +18,10 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
+
+#include <optional>
+
 namespace game {
 
 ENGINE_REGISTER_COMPONENT(Money)
@@ -23,6 +29,17 @@ ENGINE_REGISTER_COMPONENT(Money)
 namespace {
 constexpr float ZeroDirectionLength = 1e-5f;
 constexpr glm::vec3 PlusMoneyOffset{0.0f, 4.0f, 0.0f};
+// The counter is drawn over the screen; a coin aims at the scene point this far in front of the
+// camera that shows under the counter, so it visibly lands on it before it pays.
+constexpr float FlightTargetDistance = 6.0f;
+
+// Where the counter is in the scene, recomputed each step so the target follows the camera. A counter
+// placed in the scene itself keeps the fixed offset from its position.
+std::optional<glm::vec3> CounterTarget(const engine::Transform& counter) {
+    if (const auto* rect = counter.GetGameObject().GetComponent<engine::RectTransform>())
+        return engine::UiWorldPoint(*rect, FlightTargetDistance);
+    return counter.Position() + Money::TargetOffset;
+}
 } // namespace
 
 void Money::MoveToBar() {
@@ -32,16 +49,18 @@ void Money::MoveToBar() {
 
 void Money::FlyStep() {
     const CurrencyPopup* counter = CurrencyPopup::Instance();
-    if (!counter) return; // nowhere to fly to yet: the coin waits where it is
+    const std::optional<glm::vec3> found = counter ? CounterTarget(counter->GetTransform()) : std::nullopt;
+    if (!found) return; // nowhere to fly to yet: the coin waits where it is
     const GameConfig* config = GameConfig::Instance();
     const float speed = config ? config->BarObjectPieceSpeed : 0.0f;
     engine::Transform& self = GetTransform();
-    const glm::vec3 target = counter->GetTransform().Position() + TargetOffset;
+    const glm::vec3 target = *found;
     worldPos = self.Position();
     const glm::vec3 toTarget = target - worldPos;
     const float length = glm::length(toTarget);
     direction = length > ZeroDirectionLength ? toTarget / length : glm::vec3(0.0f);
-    worldPos += direction * speed * engine::Time::DeltaTime();
+    // Never past the target: a fast coin would otherwise step back and forth around it for good.
+    worldPos += direction * std::min(speed * engine::Time::DeltaTime(), length);
     self.SetPosition(worldPos);
     if (glm::distance(worldPos, target) >= ArriveDistance) return;
     TakeMoney();

@@ -3,7 +3,9 @@
 // capacity bar (handler with two eras of weapon models, and its on-screen bar whose handle stands at
 // HandlePosition), and bars built from a local template. A bar's layer holds `pieces` bricks; its two
 // colours are "Red" and "Blue". Thresholds default to [16, 32]; bricks fly at 40 units/s straight to
-// the handle (no screen offset).
+// the handle (no screen offset). With `screenBar` the bar is drawn over the screen, as in the game: its
+// handle is an element of a screen-space canvas, near the top of the screen, seen by a main camera
+// that stands as the follow camera does.
 #include "engine/audio/Audio.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
@@ -39,6 +41,10 @@ struct Settings {
     int era = -1;
     /// Bricks in one layer of the bars.
     int pieces = 5;
+    /// GameConfig.BarObjectPieceSpeed, units per second.
+    float pieceSpeed = 40.0f;
+    /// The bar on a screen-space canvas, seen by a main camera, instead of standing in the scene.
+    bool screenBar = false;
 };
 
 /// The layer template with `pieces` bricks side by side, listed left to right.
@@ -77,6 +83,15 @@ inline std::string BarJson(float z, std::string_view fields = {}) {
         {"name": "ChainSlider", "components": [{"type": "Slider"}]}]})";
 }
 
+/// The handle standing in the scene at HandlePosition.
+inline constexpr const char* SceneHandleJson = R"({"name": "Handle", "transform": {"position": [0, 6, 5]}})";
+/// The handle at the top centre of the screen, 100 canvas units down.
+inline constexpr const char* ScreenHandleJson = R"({"name": "Handle", "components": [{"type": "RectTransform",
+    "anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "anchoredPosition": [0, -100], "sizeDelta": [14, 8]}]})";
+/// The follow camera's pose over a squad at the origin.
+inline constexpr const char* MainCameraJson = R"(, {"name": "Main Camera", "tag": "MainCamera",
+    "transform": {"position": [0, 10, -12], "rotation": [30, 0, 0]}, "components": [{"type": "Camera"}]})";
+
 struct Bars {
     engine::test::TestWorld tw;
     game::EventManager* bus = nullptr;
@@ -92,7 +107,8 @@ struct Bars {
         tw.AddContentFile("a/Materials.json",
                           R"([{"type": "Material", "name": "Red"}, {"type": "Material", "name": "Blue"}])");
         gametest::AddCoreAssets(tw, R"("AgeMoneyValue": [150, 300, 500], "BarLevelUpThresholds": )" +
-                                        s.thresholds + R"(, "BarObjectPieceSpeed": 40,
+                                        s.thresholds + R"(, "BarObjectPieceSpeed": )" +
+                                        std::to_string(s.pieceSpeed) + R"(,
             "ScreenMoveOffset": [0, 0, 0], "BarObjectBreakForce": 300, "EvolveObjectAnimDuration": 0.3)");
         tw.AddContentFile("upgrades/Bar.json", R"({"type": "UpgradePart", "name": "BarUpgrade",
             "saveKey": "BarUpgrade", "eventType": "BarUpgradePurchased", "defaultPrice": [80], "increasePrice": [40]})");
@@ -105,10 +121,13 @@ struct Bars {
               {"poolName": "ChainExplodeFx", "Size": 1, "Prefab": ["templates/t/Fx"]}]}]},
             {"name": "Audio", "components": [{"type": "AudioSource"},
               {"type": "AudioManager", "audioSource": "Audio", "sfx": [{"audioType": "GateHit", "Clip": "hit"}]}]},
-            {"name": "Hud", "components": [{"type": "UpgradeBarManager", "evolveBarFillSlider": "Hud/Fill",
+            {"name": "Hud", "components": [)" +
+                               std::string(s.screenBar ? R"({"type": "Canvas"}, )" : "") +
+                               R"({"type": "UpgradeBarManager", "evolveBarFillSlider": "Hud/Fill",
                "evolveBarHandle": "Hud/Handle", "sliderLevelText": "Hud/Label", "evolveFX": "Hud/Fx"}],
              "children": [{"name": "Fill", "components": [{"type": "Slider"}]},
-               {"name": "Handle", "transform": {"position": [0, 6, 5]}},
+               )" + std::string(s.screenBar ? ScreenHandleJson : SceneHandleJson) +
+                               R"(,
                {"name": "Label", "components": [{"type": "Text"}]},
                {"name": "Fx", "components": [{"type": "ParticleEmitter", "looping": false}]}]},
             {"name": "Capacity", "components": [{"type": "CapacityBarHandler", "barUpgrade": "BarUpgrade",
@@ -120,6 +139,7 @@ struct Bars {
               {"type": "SphereCollider", "isTrigger": true, "radius": 0.2},
               {"type": "Rigidbody", "isKinematic": true, "useGravity": false}]})";
         if (s.era >= 0) children += R"(, {"name": "YearManager", "components": [{"type": "YearManager"}]})";
+        if (s.screenBar) children += MainCameraJson;
         if (s.tutorial)
             gametest::LoadLevels(tw, {1}, children);
         else

@@ -3,10 +3,14 @@
 // obstacle soaks bullets first, broken bricks fly to the capacity bar and count there, and the
 // collector sinks the bar.
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
 #include "game/core/LevelManager.h"
 #include "tests/game/track/BarFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 #include <ostream>
 #include <string>
@@ -193,6 +197,48 @@ TEST(BarObject, ABrokenBrickTumblesThenFliesToTheHandleAndCountsThere) {
     EXPECT_EQ(f.events, (std::vector<std::string>{"CapacityValueIncreased"}));
     for (const LogLine& line : f.tw.Logs().Lines())
         EXPECT_LT(line.level, LogLevel::Warning) << line.text;
+}
+
+namespace {
+// The shipped speed of bricks (and coins) in flight.
+float ShippedPieceSpeed() {
+    std::ifstream in(test::TestWorld::GameContentRoot() + "/assets/tuning/GameConfig.json");
+    return nlohmann::json::parse(in).value("BarObjectPieceSpeed", 0.0f);
+}
+} // namespace
+
+// As in the game: the bar is drawn over the screen, so its handle's own position is in pixels. The
+// brick must aim at what the camera shows there, and get there about a second after it sets off.
+TEST(BarObject, ABrickReachesTheOnScreenBarAboutASecondAfterItSetsOff) {
+    bartest::Settings settings;
+    settings.screenBar = true;
+    settings.pieceSpeed = ShippedPieceSpeed();
+    bartest::Bars f(settings);
+    BarObject& bar = f.AddBar({}, 18.0f);
+    BarObjectPiece* piece = bar.Pieces().front().Get();
+    const float valueBefore = f.capacity->CapacityValue();
+    const Camera* camera = Camera::Main(f.tw.GetWorld());
+    ASSERT_NE(camera, nullptr);
+    const glm::vec2 handlePixel = glm::vec2(f.bar->EvolveBarHandle()->Position());
+
+    ASSERT_TRUE(f.Shoot(bar, 2.0f));
+    f.tw.Advance(1.5f); // tumbling
+    EXPECT_FLOAT_EQ(f.capacity->CapacityValue(), valueBefore);
+    glm::vec3 lastSeen{0.0f};
+    float flown = 0.0f;
+    while (piece->GetGameObject().ActiveSelf() && flown < 3.0f) {
+        lastSeen = camera->WorldToScreenPoint(piece->GetTransform().Position());
+        f.tw.Step();
+        flown += test::TestWorld::DefaultDelta;
+    }
+    EXPECT_FALSE(piece->GetGameObject().ActiveSelf()) << "still flying after 3 s";
+    EXPECT_GT(flown, 0.3f) << "arrives too fast to be seen";
+    EXPECT_LT(flown, 1.5f);
+    EXPECT_FLOAT_EQ(f.capacity->CapacityValue(), valueBefore + 1.0f);
+    // Last seen on its way in, right over the handle and in front of the camera.
+    // It arrives within half a unit, some 70 pixels this near the camera.
+    EXPECT_LT(glm::distance(glm::vec2(lastSeen), handlePixel), 80.0f);
+    EXPECT_GT(lastSeen.z, 0.0f);
 }
 
 TEST(BarObject, ABrickDisabledBeforeItArrivesNeverCounts) {

@@ -1,8 +1,11 @@
 // The coin's flight to the money counter and the floating money text; the shipped pool templates of
 // both carry what the game needs of them.
+#include "engine/render/Camera.h"
 #include "engine/render/Text3D.h"
+#include "engine/ui/Ui.h"
 #include "tests/game/track/TrackFixture.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -52,6 +55,44 @@ TEST(Money, FliesToTheCounterAndPaysOnceOnArrival) {
 
     f.tw.Advance(1.0f);
     EXPECT_FLOAT_EQ(f.Wallet(), 50.0f);
+}
+
+// As in the game: the counter is drawn over the screen, so its own position is in pixels. A coin from
+// the finish wall must aim at what the camera shows there and pay about a second later.
+TEST(Money, ACoinReachesTheOnScreenCounterAndPaysAboutASecondLater) {
+    Track f(R"("BarObjectPieceSpeed": 25)");
+    GameObject& hud = f.tw.Create("Hud");
+    hud.AddComponent<Canvas>();
+    GameObject* counter = f.tw.GetScene().FindRoot("Counter");
+    ASSERT_NE(counter, nullptr);
+    counter->GetTransform().SetParent(&hud.GetTransform(), false);
+    auto& rect = counter->AddComponent<RectTransform>();
+    rect.anchorMin = rect.anchorMax = {1.0f, 1.0f};
+    rect.anchoredPosition = {-80.0f, -40.0f};
+    GameObject& cameraObject = f.tw.Create("Main Camera");
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetPosition({0.0f, 10.0f, 78.0f});
+    cameraObject.GetTransform().SetRotation(glm::quat(glm::radians(glm::vec3(30.0f, 0.0f, 0.0f))));
+    const Camera& camera = cameraObject.AddComponent<Camera>();
+    f.tw.Step();
+    const glm::vec2 counterPixel = glm::vec2(counter->GetTransform().Position());
+
+    Money& coin = Coin(f, {1.0f, 1.0f, 100.0f}); // a block of the finish wall, 22 units ahead
+    coin.MoveToBar();
+    glm::vec3 lastSeen{0.0f};
+    float flown = 0.0f;
+    while (coin.GetGameObject().ActiveSelf() && flown < 3.0f) {
+        lastSeen = camera.WorldToScreenPoint(coin.GetTransform().Position());
+        f.tw.Step();
+        flown += test::TestWorld::DefaultDelta;
+    }
+    EXPECT_FALSE(coin.GetGameObject().ActiveSelf()) << "still flying after 3 s";
+    EXPECT_GT(flown, 0.3f);
+    EXPECT_LT(flown, 1.5f);
+    EXPECT_FLOAT_EQ(f.Wallet(), 50.0f);
+    // It arrives within half a unit, some 70 pixels this near the camera.
+    EXPECT_LT(glm::distance(glm::vec2(lastSeen), counterPixel), 80.0f);
+    EXPECT_GT(lastSeen.z, 0.0f);
 }
 
 TEST(Money, ACoinDisabledInFlightStopsAndNeverPays) {

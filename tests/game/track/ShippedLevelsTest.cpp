@@ -2,6 +2,7 @@
 // own group and no other, everything stands on the track, era gates carry each run on to the last
 // era, every kind of gate, block and prize appears, and the levels harden in the order they are played.
 #include "engine/physics/BoxCollider.h"
+#include "game/finish/FinishManager.h"
 #include "tests/game/track/GateFixture.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ struct LevelSummary {
         bool blocked;
         game::BlockType blockType;
         std::set<std::string> sinksWith; // gates the neighbour query finds around it
+        glm::vec3 position;
     };
     std::vector<GateInfo> gates;
     struct Piece {
@@ -43,6 +45,15 @@ struct LevelSummary {
     std::vector<Piece> giftBoxes;
     std::vector<game::GiftBoxSkills> prizes;
     std::vector<float> bandSpeeds;
+    struct Bar {
+        std::string path;
+        glm::vec3 position;
+        float halfWidth; // of its trigger volume
+    };
+    std::vector<Bar> bars;
+    bool finishWall = false;
+    float wallStart = 0.0f, wallEnd = 0.0f; // first and last row
+    bool highScoreSign = false;
     int obstacles = 0;
     int barrels = 0;
     int coins = 0;
@@ -58,6 +69,8 @@ LevelSummary Summarise(const std::string& templateName) {
     test::TestWorld tw;
     tw.UseContentFolder(test::TestWorld::GameContentRoot());
     (void)tw.GetWorld().Service<PhysicsWorld>();
+    // The finish wall and its dressing read the era from the game scene's YearManager.
+    tw.Instantiate(R"({"name": "YearManager", "components": [{"type": "YearManager"}]})");
     GameObject* level = tw.InstantiateTemplate(templateName);
     if (!level) {
         s.problems.push_back("does not build");
@@ -76,7 +89,8 @@ LevelSummary Summarise(const std::string& templateName) {
                                     gate->blockHealth,
                                     gate->isBlocked,
                                     gate->blockType,
-                                    {}};
+                                    {},
+                                    gate->GetTransform().Position()};
         for (Collider* c : tw.GetWorld().Service<PhysicsWorld>().OverlapSphere(
                  gate->GetTransform().Position(), Gate::NeighbourRadius, gateLayer))
             if (c->GetComponent<Gate>()) info.sinksWith.insert(c->GetTransform().Path());
@@ -100,7 +114,22 @@ LevelSummary Summarise(const std::string& templateName) {
         s.giftBoxes.push_back({g->GetTransform().Path(), g->GetTransform().Position()});
         s.pieces.push_back(s.giftBoxes.back());
     }
+    for (auto* bar : level->GetComponentsInChildren<game::BarObject>()) {
+        const auto* box = bar->GetGameObject().GetComponent<BoxCollider>();
+        s.bars.push_back(
+            {bar->GetTransform().Path(), bar->GetTransform().Position(), box ? box->size.x * 0.5f : 0.0f});
+        s.pieces.push_back({s.bars.back().path, s.bars.back().position});
+    }
+    for (auto* wall : level->GetComponentsInChildren<game::FinishManager>()) {
+        s.finishWall = true;
+        s.highScoreSign = wall->highScoreSign.Get() != nullptr;
+        s.wallStart = s.wallEnd = wall->GetTransform().Position().z;
+        for (const auto& row : wall->finishObjectParents)
+            if (const GameObject* r = row.Get())
+                s.wallEnd = std::max(s.wallEnd, r->GetTransform().Position().z);
+    }
     for (auto* m : level->GetComponentsInChildren<game::Money>()) {
+        if (m->GetGameObject().GetComponentInParent<game::FinishManager>(true)) continue; // paid by the wall
         ++s.coins;
         s.pieces.push_back({m->GetTransform().Path(), m->GetTransform().Position()});
     }
@@ -276,6 +305,54 @@ TEST_P(ShippedLevel, EverythingStandsOnTheTrackBeforeItsEnd) {
     // An opened gift box hops on; it must land where the squad can still run into it.
     for (const auto& box : s.giftBoxes)
         EXPECT_LT(box.position.z + game::GiftBox::JumpDistance, s.endZ) << box.path;
+}
+
+// The squad shoots straight ahead from about a unit either side of its own x. A bar is mined when it
+// stands in the middle, where the squad runs between choices, or in front of a gate's lane, where the
+// squad lines up for that gate.
+TEST_P(ShippedLevel, BarsStandWhereTheSquadsBulletsReachThem) {
+    constexpr float bulletSpread = 1.0f;
+    constexpr float gateRunUp = 12.0f; // how far before a gate the squad is already in its lane
+    const LevelSummary& s = Level(GetParam());
+    EXPECT_FALSE(s.bars.empty()) << "no bar to feed the capacity bar";
+    for (const auto& bar : s.bars) {
+        // Bullets over at least half a unit of the bar's width, not just grazing its edge.
+        const auto covers = [&](float lane) {
+            return std::abs(bar.position.x - lane) + 0.5f <= bar.halfWidth + bulletSpread;
+        };
+        bool reached = covers(0.0f);
+        for (const auto& gate : s.gates) {
+            const float ahead = gate.position.z - bar.position.z;
+            reached = reached || (ahead > 0.0f && ahead <= gateRunUp && covers(gate.position.x));
+        }
+        EXPECT_TRUE(reached) << bar.path << " at x " << bar.position.x << ", z " << bar.position.z
+                             << " is out of the squad's line of fire";
+    }
+}
+
+TEST_P(ShippedLevel, AFinishWallWithItsSignClosesTheRunOnTrackAndGround) {
+    const LevelSummary& s = Level(GetParam());
+    if (s.eraGate) {
+        EXPECT_FALSE(s.finishWall) << "an era gate wins the level before any wall";
+        return;
+    }
+    ASSERT_TRUE(s.finishWall);
+    EXPECT_TRUE(s.highScoreSign);
+    EXPECT_GT(s.wallStart, s.endZ) << "the finish line must come before the wall";
+    EXPECT_LT(s.wallStart - s.endZ, 12.0f) << "the wall stands too far past the finish line";
+    EXPECT_GE(s.wallEnd, s.wallStart + 27.0f) << "every row of the wall is in place";
+    EXPECT_GT(s.trackEnd, s.wallEnd + 5.0f) << "the squad runs off the track behind the wall";
+
+    // The ground of the game scene: a plane of 10 units a side, scaled.
+    std::ifstream in(test::TestWorld::GameContentRoot() + "/scenes/Game.json");
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    for (const auto& root : scene["children"])
+        if (root.value("name", "") == "Ground") {
+            const float z = root["transform"]["position"][2].get<float>();
+            const float half = root["transform"]["scale"][2].get<float>() * 5.0f;
+            EXPECT_GT(z + half, s.trackEnd) << "the track runs past the ground";
+            EXPECT_LT(z - half, s.trackStart);
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, ShippedLevel, testing::ValuesIn(AllLevels()),
