@@ -2,11 +2,18 @@
 
 #include "app/InputBridge.h"
 #include "engine/core/RunOptions.h"
+#include "engine/core/Transform.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "game/core/GameConfig.h"
+#include "game/core/LevelLoader.h"
 #include "game/core/LevelManager.h"
+#include "game/core/SceneManager.h"
 #include "game/core/YearManager.h"
 #include "game/core/YearType.h"
+#include "game/runner/Player.h"
+#include "game/runner/PlayerMovement.h"
+#include "game/runner/PlayerShootHandler.h"
 
 #include <boost/describe/enum_to_string.hpp>
 
@@ -22,6 +29,12 @@ namespace {
 constexpr float PressX = 270.0f;
 constexpr float PressY = 420.0f;
 constexpr float SweepHalfWidth = 170.0f;
+// A real finger stays on the 540 pixels of the screen: near an edge it is lifted and put down again
+// in the middle.
+constexpr float ScreenWidth = 540.0f;
+constexpr float EdgeMargin = 20.0f;
+// Closer than this the squad is where the bot wants it, units.
+constexpr float OnTarget = 1e-3f;
 // Before TouchInput applies this frame's fingers (its Input hook runs at -100).
 constexpr int HookOrder = -200;
 } // namespace
@@ -51,6 +64,8 @@ void Autoplay::Unsubscribe() {
 void Autoplay::OnSceneLoaded() {
     ++levelsLoaded;
     levelStart = world.Clock().unscaledTime;
+    wonAt = -1.0;
+    gathered = false;
     if (fingerDown) FeedFingerUp(world, 0, PressX, PressY); // a new level starts with a fresh press
     fingerDown = false;
     NoteLevel();
@@ -74,7 +89,28 @@ void Autoplay::OnWon() {
     if (levels > 0 && levelsWon == levels) {
         engine::Log::Info("autoplay: " + std::to_string(levels) + " level(s) won");
         world.Service<engine::RunOptions>().RequestQuit(0);
+        return;
     }
+    wonAt = world.Clock().unscaledTime;
+}
+
+void Autoplay::MoveOn() {
+    if (world.Clock().unscaledTime - wonAt < NextLevelSeconds) return;
+    wonAt = -1.0;
+    // The success panel's "NextLevelButton" (the era panel's "EraNextButton" after an era gate) takes
+    // over once the panels exist: the bot presses it as a player would. Until then it does what that
+    // button will do, a reload of the main game scene, which plays the level LevelManager stored.
+    std::string error;
+    if (ClickButton(world, "NextLevelButton", error) || ClickButton(world, "EraNextButton", error)) return;
+    game::SceneManager* scenes = game::SceneManager::Instance();
+    if (scenes && scenes->levelLoader) {
+        scenes->levelLoader->LoadNextLevel();
+        return;
+    }
+    if (!warnedNoLoader)
+        engine::Log::Warning("autoplay: no SceneManager with a levelLoader in the scene, so no next level "
+                             "to load after the win");
+    warnedNoLoader = true;
 }
 
 void Autoplay::OnLost() {
@@ -90,15 +126,53 @@ std::string Autoplay::Where() const {
 }
 
 void Autoplay::Tick() {
+    if (wonAt >= 0.0) return MoveOn();
     const double since = world.Clock().unscaledTime - levelStart;
     if (since < LookSeconds) return;
     if (!fingerDown) {
+        // By now the level has spawned: what there is to read on the track is all there.
+        if (!gathered) pilot.Gather(world);
+        gathered = true;
         FeedFingerDown(world, 0, PressX, PressY);
+        fingerX = PressX;
         fingerDown = true;
         return;
     }
+    if (Steer()) return;
     const double phase = (since - LookSeconds) / SweepSeconds * 2.0 * std::numbers::pi;
     FeedFingerMove(world, 0, PressX + SweepHalfWidth * static_cast<float>(std::sin(phase)), PressY);
+}
+
+bool Autoplay::Steer() {
+    game::Player* player = game::Player::Instance();
+    game::PlayerMovement* movement = player ? player->playerMovement.Get() : nullptr;
+    engine::Transform* root = movement ? movement->root.Get() : nullptr;
+    if (!root) return false;
+    const game::GameConfig* config = game::GameConfig::Instance();
+    if (!config) return false;
+    // The game delta of this frame, which the movement multiplies the drag by.
+    const float dt = world.Clock().deltaTime;
+    if (dt <= 0.0f || config->Sensitivity <= 0.0f) return true;
+
+    const glm::vec3 squad = root->Position();
+    const game::PlayerShootHandler* shooter = game::PlayerShootHandler::Instance();
+    const game::ShootType shoot = shooter ? shooter->shootType : game::ShootType::Single;
+    // The squad stops at the clamp anyway; asking beyond it only winds the finger up.
+    const float target =
+        std::clamp(pilot.TargetX(squad.z, squad.x, shoot), -config->ClampedXValue, config->ClampedXValue);
+    // Where the squad is already heading: the drag it still owes is on its way.
+    const float heading = squad.x + movement->RemainingTranslation().x;
+    const float limit = MaxSlideSpeed * dt;
+    const float step = std::clamp(target - heading, -limit, limit);
+    if (std::abs(step) < OnTarget) return true;
+    fingerX += step / (config->Sensitivity * dt);
+    if (fingerX < EdgeMargin || fingerX > ScreenWidth - EdgeMargin) {
+        FeedFingerUp(world, 0, std::clamp(fingerX, 0.0f, ScreenWidth), PressY);
+        fingerDown = false;
+        return true;
+    }
+    FeedFingerMove(world, 0, fingerX, PressY);
+    return true;
 }
 
 } // namespace app

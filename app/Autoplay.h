@@ -1,12 +1,16 @@
 #pragma once
 // Autoplay: the bot behind --autoplay. It plays as a player would, through the fingers only: a short
 // look at each freshly loaded level, a press outside the interface that starts the run, then a
-// finger held down and swept from side to side so the squad weaves across the track.
+// finger held down and dragged so the squad heads where AutoplayPilot says (the better gate of each
+// group, the bars and finish blocks to shoot, else the middle of the track). In a scene without a
+// squad the finger sweeps from side to side.
 //
-// With --levels N it counts the levels won (GameWon on the game's bus) and asks the executable to stop
-// after the frame of the Nth. A lost run ends the bot's run at once, unfinished; so does anything else
-// that stops the run early (a frame limit, a stop signal), and the executable then says where the bot
-// was (Where) and fails.
+// A won level is followed by the next one, NextLevelSeconds after GameWon, as the success panel's
+// button does. With --levels N it counts the levels won (GameWon on the game's bus) and asks the
+// executable to stop after the frame of the Nth. A lost run ends the bot's run at once, unfinished; so does
+// anything else that stops the run early (a frame limit, a stop signal), and the executable then says where
+// the bot was (Where) and fails.
+#include "app/AutoplayPilot.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 #include "engine/core/World.h"
@@ -40,6 +44,10 @@ public:
     static constexpr double LookSeconds = 0.5;
     /// Seconds of one sweep from one side to the other and back.
     static constexpr double SweepSeconds = 2.4;
+    /// Real seconds from GameWon to the next level, as long as the panels wait before they show.
+    static constexpr double NextLevelSeconds = 1.0;
+    /// The fastest the bot asks the squad to slide across, units per second.
+    static constexpr float MaxSlideSpeed = 14.0f;
     /// The exit status the bot asks for when its run is lost before its levels are won.
     static constexpr int UnfinishedExit = 1;
 
@@ -51,6 +59,10 @@ private:
     void OnLost();
     void Unsubscribe();
     void Tick();
+    /// Drags toward the pilot's target; false when there is no squad to steer.
+    bool Steer();
+    /// After a win: on to the next level once NextLevelSeconds have passed.
+    void MoveOn();
 
     engine::World& world;
     int levels;
@@ -61,6 +73,13 @@ private:
     int era = 0;
     double levelStart = 0.0;
     bool fingerDown = false;
+    float fingerX = 0.0f;
+    // Real time of the last win not yet followed by a new level; below 0: none.
+    double wonAt = -1.0;
+    bool warnedNoLoader = false;
+    // The pilot has read this level's track.
+    bool gathered = false;
+    AutoplayPilot pilot;
     engine::SignalConnection loaded;
     engine::World::HookId hook = 0;
     // The bus of the loaded main scene; its subscriptions end with it.

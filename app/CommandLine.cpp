@@ -61,7 +61,8 @@ int ParseCommandLine(int argc, char** argv, AppConfig& config) {
     cli.add_flag("--headless", config.headless,
                  "No window, no audio; fixed 1/60 s frames, as fast as it goes");
     cli.add_flag("--autoplay", config.autoplay,
-                 "A bot plays: it starts each run and steers the squad from side to side");
+                 "A bot plays: it starts each run, steers for the better gates, bars and finish blocks, and "
+                 "goes on to the next level after each win");
     auto* levelsOption =
         cli.add_option("--levels", levelsText, "Play N levels, then exit (0: no bound)")->type_name("N");
     cli.add_option("--script", config.scriptPath, "Input and checks from a script file")

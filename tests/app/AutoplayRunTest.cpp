@@ -1,5 +1,6 @@
-// --autoplay --levels N against the real game: a run that stops before N levels were won is a failed
-// run that says where it stopped; N levels won end it cleanly.
+// --autoplay --levels N against the real game: the bot wins levels one after the other on its own; a
+// run that stops before N levels were won is a failed run that says where it stopped; N levels won
+// end it cleanly.
 #include "tests/app/GameProcess.h"
 #include "tests/app/ParamName.h"
 
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Stops, AutoplayEarlyStop,
 
 TEST(AutoplayRun, EndsCleanlyOnceItsLevelsAreWon) {
     const std::string dir = apptest::TempDir("autoplaywon");
-    // The track has no finish yet: the script wins the level the bot started.
+    // The script wins the level the bot started, long before the bot gets there.
     apptest::WriteText(dir + "/s.txt", "frames 90\nwin\nframes 600\n");
     const apptest::GameRun run =
         apptest::RunGame("--headless --autoplay --levels 1 --seed 5 --dump-state --script " + dir + "/s.txt");
@@ -55,6 +56,34 @@ TEST(AutoplayRun, EndsCleanlyOnceItsLevelsAreWon) {
     ASSERT_EQ(dumps.size(), 1u) << run.out;
     EXPECT_EQ(dumps[0]["frame"], 91) << "the run ends after the frame of the win, not at the script's end";
     EXPECT_EQ(dumps[0]["prefs"]["VirtualLevelKey"], 2);
+}
+
+TEST(AutoplayRun, WinsThreeLevelsInARowThroughTheFinishOrAnEraGate) {
+    const std::string dir = apptest::TempDir("autoplaythree");
+    const apptest::GameRun run = apptest::RunGame("--headless --autoplay --levels 3 --seed 1 --trace-events "
+                                                  "--dump-state --data-dir " +
+                                                  dir);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int won = 0;
+    int loaded = 0;
+    bool reachedEnd = false; // the finish line, or an era gate, since the last win
+    for (const std::string& event : apptest::Events(run.out)) {
+        if (event == "LevelLoaded") {
+            ++loaded;
+            reachedEnd = false;
+        } else if (event == "ReachedFinish" || event == "NextYear") {
+            reachedEnd = true;
+        } else if (event == "GameWon") {
+            ++won;
+            EXPECT_TRUE(reachedEnd) << "win " << won << " came without the finish or an era gate";
+            reachedEnd = false;
+        }
+    }
+    EXPECT_EQ(won, 3);
+    EXPECT_EQ(loaded, 3) << "each win is followed by the next level, and the run ends on the third win";
+    const std::vector<nlohmann::json> dumps = apptest::Dumps(run.out);
+    ASSERT_EQ(dumps.size(), 1u) << run.out;
+    EXPECT_EQ(dumps[0]["prefs"]["VirtualLevelKey"], 4) << "three levels stored as won";
 }
 
 } // namespace

@@ -1,0 +1,106 @@
+// A whole first level of the shipped game, played by the autoplay bot from its first touch to the win:
+// gates, bars, coins, the finish line and the wall of blocks, with the squad shooting all the way. It
+// tells how many simulated seconds a real second runs (headless runs and tests play whole levels) and
+// whether a level's frames allocate once every pooled instance has been shown once.
+#include "app/Autoplay.h"
+#include "bench/support/AllocCounter.h"
+#include "engine/content/Content.h"
+#include "engine/core/Core.h"
+#include "engine/physics/Physics.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/GameManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string ContentRoot() {
+    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "content")
+        .lexically_normal()
+        .string();
+}
+
+constexpr float Dt = 1.0f / 60.0f;
+// Far beyond any first level: a run this long is a stuck bot.
+constexpr int MaxFrames = 60 * 600;
+
+// Loads the first level afresh and steps until the bot's press has started the run. False when the
+// run never starts.
+bool StartFirstLevel(engine::World& world) {
+    engine::Prefs::DeleteAll();
+    world.LoadScene("Game");
+    for (int i = 0; i < MaxFrames; ++i) {
+        world.Step(Dt);
+        const game::GameManager* manager = game::GameManager::Instance();
+        if (manager && manager->IsGameStarted()) return true;
+    }
+    return false;
+}
+
+// Steps until the bot has won one more level; the frames it took, or -1 when it never wins.
+int PlayToWin(engine::World& world, const app::Autoplay& bot) {
+    const int won = bot.LevelsWon();
+    for (int frame = 1; frame <= MaxFrames; ++frame) {
+        world.Step(Dt);
+        if (bot.LevelsWon() > won) return frame;
+    }
+    return -1;
+}
+
+void BM_LevelRun(benchmark::State& state) {
+    engine::content::ContentLibrary library(ContentRoot());
+    engine::World world;
+    world.MakeCurrent();
+    library.Install(world);
+    world.Service<engine::PhysicsWorld>(); // names the layers before the scene's templates use them
+    app::Autoplay bot(world, 0);
+
+    // One level played untimed first: every pool has grown to its size and every pooled instance has
+    // been shown once.
+    if (!StartFirstLevel(world) || PlayToWin(world, bot) < 0) {
+        state.SkipWithError("the bot did not win the first level");
+        return;
+    }
+
+    double frames = 0.0;
+    double simulated = 0.0;
+    double real = 0.0;
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool started = StartFirstLevel(world);
+        state.ResumeTiming();
+        if (!started) {
+            state.SkipWithError("the run did not start");
+            break;
+        }
+        const double gameStart = world.Clock().time;
+        const uint64_t allocStart = bench::AllocationCount();
+        const auto realStart = std::chrono::steady_clock::now();
+        const int played = PlayToWin(world, bot);
+        real += std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
+        allocations += bench::AllocationCount() - allocStart;
+        if (played < 0) {
+            state.SkipWithError("the bot did not win the level");
+            break;
+        }
+        frames += played;
+        simulated += world.Clock().time - gameStart;
+    }
+    const double levels = static_cast<double>(state.iterations());
+    if (levels == 0.0 || frames == 0.0) return;
+    state.counters["frames"] = benchmark::Counter(frames / levels);
+    state.counters["sim_seconds"] = benchmark::Counter(simulated / levels);
+    state.counters["real_ms_per_sim_s"] = benchmark::Counter(real * 1000.0 / simulated);
+    state.counters["sim_s_per_real_s"] = benchmark::Counter(simulated / real);
+    // Per level, from the first touch to the win; and per frame of it.
+    state.counters["allocs_per_iter"] = benchmark::Counter(static_cast<double>(allocations) / levels);
+    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
+}
+BENCHMARK(BM_LevelRun)->Unit(benchmark::kMillisecond);
+
+} // namespace
