@@ -30,7 +30,7 @@ constexpr float ZeroDirectionLength = 1e-5f;
 // The bar's handle is drawn over the screen; a brick aims at the scene point this far in front of the
 // camera that shows under the handle, near enough to read as reaching the bar, far enough to stay
 // clear of the near plane.
-constexpr float FlightTargetDistance = 6.0f;
+constexpr float FlightTargetDistance = 15.0f;
 
 // Where the handle is in the scene, recomputed each step so the target follows the camera.
 std::optional<glm::vec3> HandleTarget(const engine::Transform& handle) {

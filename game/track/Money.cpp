@@ -31,7 +31,7 @@ constexpr float ZeroDirectionLength = 1e-5f;
 constexpr glm::vec3 PlusMoneyOffset{0.0f, 4.0f, 0.0f};
 // The counter is drawn over the screen; a coin aims at the scene point this far in front of the
 // camera that shows under the counter, so it visibly lands on it before it pays.
-constexpr float FlightTargetDistance = 6.0f;
+constexpr float FlightTargetDistance = 15.0f;
 
 // Where the counter is in the scene, recomputed each step so the target follows the camera. A counter
 // placed in the scene itself keeps the fixed offset from its position.
