@@ -1,6 +1,7 @@
 // The shipped finish wall as a level author places it: it loads cleanly, every era index has its
 // rows (never more than the wall holds, stronger row by row and era by era), and each block is one a
-// soldier dies on and whose coin the squad cannot pick up on the way.
+// soldier dies on and whose coin the squad cannot pick up on the way. The wall is also what a won
+// level pays with, so its front row must fall and one coin must buy an upgrade.
 #include "engine/content/ContentLibrary.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
@@ -12,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 using namespace engine;
@@ -66,4 +69,35 @@ TEST(FinishContent, TheWallStandsInEveryEraWithRowsThatHardenAndBlocksThatCount)
             EXPECT_FALSE(m.finishObjectParents[k]->ActiveSelf()) << "era " << era << " row " << k;
         previousEra = rows;
     }
+}
+
+// The squad lands only about six bullets on the wall before its last soldier falls, a few points of
+// damage each. A front row that needs more than this never blows up, and the level pays nothing.
+constexpr int WeakestFrontRowCeiling = 10;
+
+TEST(FinishContent, AWonLevelPaysForAnUpgrade) {
+    test::TestWorld tw;
+    tw.UseContentFolder(test::TestWorld::GameContentRoot());
+    tw.Add<game::EventManager>("Bus");
+    tw.Add<game::YearManager>("Years");
+    GameObject* wall = tw.InstantiateTemplate("templates/finish/FinishWall");
+    ASSERT_NE(wall, nullptr);
+    const FinishManager& m = *wall->GetComponent<FinishManager>();
+    for (size_t era = 0; era < m.finishValues.size(); ++era) {
+        const std::vector<int>& rows = m.finishValues[era].values;
+        ASSERT_GE(rows.size(), 2u) << "era " << era;
+        EXPECT_LE(rows[0], WeakestFrontRowCeiling) << "era " << era;
+        // Behind the front row the wall hardens fast, so going farther stays a matter of upgrades.
+        EXPECT_GE(rows[1], 3 * rows[0]) << "era " << era;
+    }
+
+    const game::GameConfig* config = tw.Content().FindAsset<game::GameConfig>("GameConfig");
+    ASSERT_NE(config, nullptr);
+    float cheapest = std::numeric_limits<float>::max();
+    for (game::UpgradePart* part : tw.Content().LoadAll<game::UpgradePart>()) {
+        ASSERT_FALSE(part->defaultPrice.empty()) << part->GetName();
+        cheapest = std::min(cheapest, part->defaultPrice[0]);
+    }
+    ASSERT_LT(cheapest, std::numeric_limits<float>::max()) << "no upgrade in the content";
+    EXPECT_GE(config->FinishMoneyValue, cheapest) << "one blown block should buy the cheapest upgrade";
 }
