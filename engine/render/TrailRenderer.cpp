@@ -30,18 +30,18 @@ void TrailRenderer::Clear() {
 
 const TrailRenderer::Point& TrailRenderer::PointAt(int i) const {
     assert(i >= 0 && i < count && "TrailRenderer::PointAt: index out of range");
-    return ring[static_cast<size_t>((head + i) % static_cast<int>(ring.size()))];
+    return ring[static_cast<size_t>((head + i) % capacity)];
 }
 
 void TrailRenderer::LateUpdate() {
-    const size_t capacity = static_cast<size_t>(std::max(maxPoints, 2));
-    if (ring.size() != capacity) {
-        ring.assign(capacity, Point{});
+    const int wanted = std::clamp(maxPoints, 2, MaxPoints);
+    if (capacity != wanted) {
+        capacity = wanted;
         Clear();
     }
     const double now = GetWorld().Clock().time;
     while (count > 0 && now - ring[static_cast<size_t>(head)].time > time) {
-        head = (head + 1) % static_cast<int>(capacity);
+        head = (head + 1) % capacity;
         --count;
     }
     if (!emitting) return;
@@ -50,11 +50,11 @@ void TrailRenderer::LateUpdate() {
         const Point& newest = PointAt(count - 1);
         if (glm::distance(newest.position, here) < minVertexDistance) return;
     }
-    if (count == static_cast<int>(capacity)) {
-        head = (head + 1) % static_cast<int>(capacity);
+    if (count == capacity) {
+        head = (head + 1) % capacity;
         --count;
     }
-    ring[static_cast<size_t>((head + count) % static_cast<int>(capacity))] = {here, now};
+    ring[static_cast<size_t>((head + count) % capacity)] = {here, now};
     ++count;
 }
 

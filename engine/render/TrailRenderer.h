@@ -1,13 +1,14 @@
 #pragma once
-// TrailRenderer: a ribbon behind a moving object. Points are kept in a fixed ring buffer (maxPoints;
-// when full the oldest goes) and fade out after `time` seconds of game time.
+// TrailRenderer: a ribbon behind a moving object. Points are kept in a fixed ring buffer (maxPoints,
+// at most MaxPoints; when full the oldest goes) and fade out after `time` seconds of game time. The
+// ring lives inside the component, so showing a trail never allocates.
 #include "engine/content/Reflect.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 #include <glm/vec3.hpp>
 
-#include <vector>
+#include <array>
 
 namespace engine {
 
@@ -27,7 +28,9 @@ public:
     float endWidth = 0.0f;
     Color startColor = Color::White();
     Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
+    /// Points kept, 2 to MaxPoints (values outside are clamped).
     int maxPoints = 64;
+    static constexpr int MaxPoints = 128;
     /// While false no points are added; the trail left behind still fades.
     bool emitting = true;
 
@@ -50,8 +53,9 @@ protected:
     void LateUpdate() override;
 
 private:
-    std::vector<Point> ring;
-    int head = 0; // index of the oldest point
+    std::array<Point, MaxPoints> ring{};
+    int capacity = 0; // maxPoints as clamped when the ring was last set up
+    int head = 0;     // index of the oldest point
     int count = 0;
 };
 
