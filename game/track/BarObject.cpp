@@ -41,6 +41,11 @@ void BarObject::Start() {
     GetWorld().Service<engine::PhysicsWorld>().IgnoreLayerCollision(PieceLayer, PieceLayer);
     CheckContent();
     SpawnTopBricks();
+    if (!layers.empty()) {
+        layers.reserve(layers.size() + SpareLayers);
+        for (int i = 0; i < SpareLayers; ++i)
+            if (BarObjectLayer* spare = BuildLayer()) spare->object.Get()->SetActive(false);
+    }
     RefreshThreshold();
     InitPieces();
 
@@ -152,19 +157,15 @@ void BarObject::PunchEffect() {
 }
 
 void BarObject::SpawnTopBricks() {
-    engine::Transform* parent = root ? root.Get() : &GetTransform();
-    engine::GameObject* layer = engine::content::Instantiate(spawnTopBrick, GetTransform().Position(),
-                                                             glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
-    if (!layer) return; // Instantiate has reported why
-    topBricks = layer->GetComponent<TopBricks>();
+    BarObjectLayer* layer = FreeLayer();
+    if (layer)
+        Restore(*layer);
+    else
+        layer = BuildLayer();
+    if (!layer) return; // BuildLayer has reported why
+    layer->used = true;
+    topBricks = layer->bricks;
     TopBricks* bricks = topBricks.Get();
-    if (!bricks) {
-        engine::Log::Error("BarObject \"" + GetTransform().Path() + "\": the root of spawnTopBrick \"" +
-                               spawnTopBrick.name +
-                               "\" has no TopBricks; add one that lists the layer's pieces",
-                           this);
-        return;
-    }
 
     bricks->SetParentObject(brickMaterials.empty() ? nullptr
                                                    : brickMaterials[static_cast<size_t>(materialIndex)]);
@@ -179,6 +180,70 @@ void BarObject::SpawnTopBricks() {
             piece->Init();
         }
     bricks->sawPieces.clear();
+}
+
+BarObjectLayer* BarObject::BuildLayer() {
+    engine::Transform* parent = root ? root.Get() : &GetTransform();
+    engine::GameObject* object = engine::content::Instantiate(spawnTopBrick, GetTransform().Position(),
+                                                              glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
+    if (!object) return nullptr; // Instantiate has reported why
+    TopBricks* bricks = object->GetComponent<TopBricks>();
+    if (!bricks) {
+        engine::Log::Error("BarObject \"" + GetTransform().Path() + "\": the root of spawnTopBrick \"" +
+                               spawnTopBrick.name +
+                               "\" has no TopBricks; add one that lists the layer's pieces",
+                           this);
+        return nullptr;
+    }
+    BarObjectLayer& layer = layers.emplace_back();
+    layer.object = object;
+    layer.bricks = bricks;
+    layer.scale = object->GetTransform().LocalScale();
+    layer.pieces = bricks->sawPieces;
+    layer.poses.reserve(layer.pieces.size());
+    for (const auto& handle : layer.pieces) {
+        BarObjectLayer::Pose& pose = layer.poses.emplace_back();
+        if (const BarObjectPiece* piece = handle.Get()) {
+            const engine::Transform& t = piece->GetTransform();
+            pose = {t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+        }
+    }
+    // Its bricks come back into the list each time the layer does.
+    bricks->sawPieces.reserve(layer.pieces.size());
+    return &layer;
+}
+
+BarObjectLayer* BarObject::FreeLayer() {
+    const TopBricks* current = topBricks.Get();
+    for (BarObjectLayer& layer : layers) {
+        const TopBricks* bricks = layer.bricks.Get();
+        if (!bricks || bricks == current || !layer.object) continue;
+        if (!layer.used) return &layer;
+        const bool done = std::ranges::all_of(layer.pieces, [](const engine::Handle<BarObjectPiece>& handle) {
+            const BarObjectPiece* piece = handle.Get();
+            return piece && !piece->GetGameObject().ActiveSelf();
+        });
+        if (done) return &layer;
+    }
+    return nullptr;
+}
+
+void BarObject::Restore(BarObjectLayer& layer) {
+    engine::GameObject* object = layer.object.Get();
+    TopBricks* bricks = layer.bricks.Get();
+    engine::Transform& t = object->GetTransform();
+    engine::Transform* parent = root ? root.Get() : &GetTransform();
+    if (t.Parent() != parent) t.SetParent(parent, false);
+    t.SetLocalScale(layer.scale);
+    t.SetPositionAndRotation(GetTransform().Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    bricks->sawPieces.clear();
+    for (size_t i = 0; i < layer.pieces.size(); ++i)
+        if (BarObjectPiece* piece = layer.pieces[i].Get()) {
+            const BarObjectLayer::Pose& pose = layer.poses[i];
+            piece->Reattach(t, pose.position, pose.rotation, pose.scale);
+            bricks->sawPieces.push_back(layer.pieces[i]);
+        }
+    object->SetActive(true);
 }
 
 void BarObject::RefreshThreshold() {

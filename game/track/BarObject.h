@@ -13,6 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/TweenHandle.h"
+#include "game/track/BarObjectLayer.h"
 
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
@@ -47,6 +48,9 @@ public:
     static constexpr float MiddleGrowth = 1.2f;
     /// Where the chain's explosion shows, from the obstacle.
     static constexpr glm::vec3 ChainExplodeOffset{0.0f, 1.0f, 0.0f};
+    /// Layers built ahead at Start beside the first, so a used-up layer's bricks can still be flying
+    /// while the next comes in without building one mid-run.
+    static constexpr int SpareLayers = 2;
     /// The layer of the bricks, whose bodies are told not to collide with each other (as gate debris).
     static constexpr int PieceLayer = 7;
 
@@ -113,6 +117,12 @@ protected:
 
 private:
     void CheckContent();
+    /// Builds one more layer from spawnTopBrick under root, active; null (reported) when unusable.
+    BarObjectLayer* BuildLayer();
+    /// A layer that is not shown and whose bricks have all arrived or gone inactive; null when none.
+    BarObjectLayer* FreeLayer();
+    /// Puts a free layer back at the bar as it was built, its pieces listed again in its TopBricks.
+    void Restore(BarObjectLayer& layer);
     void RefreshThreshold();
     void InitPieces();
     void HitObstacle();
@@ -120,6 +130,7 @@ private:
     void Sink();
 
     engine::Handle<TopBricks> topBricks;
+    std::vector<BarObjectLayer> layers;
     std::vector<engine::Handle<BarObjectPiece>> tempSawPieces;
     float breakDamage = 0.0f;
     float pieceBreakThreshold = 0.0f;

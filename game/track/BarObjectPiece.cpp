@@ -61,7 +61,10 @@ void BarObjectPiece::Break(float /*amount*/) {
     if (!rb) FindRigidbodies();
     engine::Rigidbody* body = rb.Get();
     if (body) body->SetKinematic(false);
-    if (!col) col = &GetGameObject().AddComponent<engine::MeshCollider>();
+    if (engine::MeshCollider* existing = col.Get())
+        existing->SetEnabled(true); // a brick brought back keeps the collider of its first break
+    else
+        col = &GetGameObject().AddComponent<engine::MeshCollider>();
 
     const GameConfig* config = GameConfig::Instance();
     const float force = config ? config->BarObjectBreakForce : 0.0f;
@@ -100,6 +103,24 @@ void BarObjectPiece::FlyStep() {
     GetGameObject().SetActive(false);
     if (CapacityBarHandler* capacity = CapacityBarHandler::Instance()) capacity->IncreaseCapacityValue(1.0f);
     disposable.Dispose();
+}
+
+void BarObjectPiece::Reattach(engine::Transform& layer, const glm::vec3& position, const glm::quat& rotation,
+                              const glm::vec3& scale) {
+    disposable.Dispose();
+    engine::Transform& self = GetTransform();
+    self.SetParent(&layer, false);
+    self.SetLocalPositionAndRotation(position, rotation);
+    self.SetLocalScale(scale);
+    if (!rb) FindRigidbodies();
+    if (engine::Rigidbody* body = rb.Get()) {
+        // Kinematic before it wakes, so it never joins the world as a falling body.
+        body->SetKinematic(true);
+        body->SetVelocity(glm::vec3(0.0f));
+        body->SetAngularVelocity(glm::vec3(0.0f));
+    }
+    if (engine::MeshCollider* broken = col.Get()) broken->SetEnabled(false);
+    GetGameObject().SetActive(true);
 }
 
 void BarObjectPiece::SetWeaponEvolveObject() {

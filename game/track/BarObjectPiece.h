@@ -10,6 +10,7 @@
 #include "engine/flow/Subscription.h"
 
 #include <boost/describe/class.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 namespace engine {
@@ -17,6 +18,7 @@ class Material;
 class MeshCollider;
 class MeshRenderer;
 class Rigidbody;
+class Transform;
 } // namespace engine
 
 namespace game {
@@ -55,6 +57,10 @@ public:
     void SetWeaponEvolveObject();
     /// The renderer draws with this shared material.
     void SetMaterial(engine::Material* material);
+    /// Back into a layer that is brought in again: under `layer` at the given local pose, at rest, its
+    /// break collider off, active, as it was when the layer was built.
+    void Reattach(engine::Transform& layer, const glm::vec3& position, const glm::quat& rotation,
+                  const glm::vec3& scale);
     /// Authoring aids: rb and meshRenderer from its own object.
     void FindRigidbodies();
     void FindMeshRenderer();
