@@ -3,6 +3,7 @@
 #include "app/InputBridge.h"
 #include "engine/core/RunOptions.h"
 #include "engine/core/Transform.h"
+#include "engine/input/TouchInput.h"
 #include "engine/log/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameConfig.h"
@@ -29,9 +30,8 @@ namespace {
 constexpr float PressX = 270.0f;
 constexpr float PressY = 420.0f;
 constexpr float SweepHalfWidth = 170.0f;
-// A real finger stays on the 540 pixels of the screen: near an edge it is lifted and put down again
-// in the middle.
-constexpr float ScreenWidth = 540.0f;
+// A real finger stays on the screen: near an edge it is lifted and put down again in the middle.
+constexpr float ScreenWidth = engine::TouchInput::ScreenSize.x;
 constexpr float EdgeMargin = 20.0f;
 // Closer than this the squad is where the bot wants it, units.
 constexpr float OnTarget = 1e-3f;

@@ -325,6 +325,8 @@ void Animator::FireEvents(size_t l, double from, double to) {
             if (at < from) continue;
             if (at >= to) break;
             if (fired++ == MaxEventsPerClipPerFrame) {
+                // The message is built once: a clip that stays over the bound would pay for it every frame.
+                if (System().HasErred(data.get(), AnimId(clip.name))) return;
                 System().ErrorOnce(data.get(), AnimId(clip.name),
                                    data->source + ": clip \"" + clip.name + "\" of animator controller \"" +
                                        data->name + "\" crossed more than " +

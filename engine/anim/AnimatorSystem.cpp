@@ -119,18 +119,29 @@ void AnimatorSystem::Advance(float dt) {
     holes = 0;
 }
 
+namespace {
+
+// Adds the pair to `said` and returns true the first time it is seen.
+template <class List> bool FirstTime(List& said, const AnimatorController* controller, AnimId id) {
+    const typename List::value_type key{controller, id.value};
+    if (std::find(said.begin(), said.end(), key) != said.end()) return false;
+    said.push_back(key);
+    return true;
+}
+
+} // namespace
+
 void AnimatorSystem::WarnOnce(const AnimatorController* controller, AnimId id, std::string_view message) {
-    const std::pair<const AnimatorController*, uint32_t> key{controller, id.value};
-    if (std::find(warned.begin(), warned.end(), key) != warned.end()) return;
-    warned.push_back(key);
-    Log::Warning(message);
+    if (FirstTime(warned, controller, id)) Log::Warning(message);
 }
 
 void AnimatorSystem::ErrorOnce(const AnimatorController* controller, AnimId id, std::string_view message) {
+    if (FirstTime(erred, controller, id)) Log::Error(message);
+}
+
+bool AnimatorSystem::HasErred(const AnimatorController* controller, AnimId id) const {
     const std::pair<const AnimatorController*, uint32_t> key{controller, id.value};
-    if (std::find(erred.begin(), erred.end(), key) != erred.end()) return;
-    erred.push_back(key);
-    Log::Error(message);
+    return std::find(erred.begin(), erred.end(), key) != erred.end();
 }
 
 } // namespace engine

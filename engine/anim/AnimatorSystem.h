@@ -49,6 +49,8 @@ public:
     void WarnOnce(const AnimatorController* controller, AnimId id, std::string_view message);
     /// As WarnOnce, logged as an error (bad content the animator had to cut short).
     void ErrorOnce(const AnimatorController* controller, AnimId id, std::string_view message);
+    /// Whether ErrorOnce has already reported this pair (so a caller can skip building the message).
+    [[nodiscard]] bool HasErred(const AnimatorController* controller, AnimId id) const;
 
 private:
     friend class Animator;

@@ -76,7 +76,8 @@ protected:
     virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnParentChanged() {}
+    /// Components that do not override it are not asked again (see parentListener).
+    virtual void OnParentChanged() { parentListener = false; }
 
 private:
     friend class World;
@@ -87,6 +88,8 @@ private:
     bool awoken = false;
     bool started = false;
     bool live = false; // OnEnable has run and OnDisable has not
+    // Cleared by the base OnParentChanged, so a reparent walks past components that ignore it.
+    bool parentListener = true;
     bool destroying = false;
     bool destroyed = false; // OnDestroy has run
     bool pendingStart = false;

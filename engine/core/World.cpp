@@ -342,7 +342,8 @@ void World::ParentChanged(Transform& moved) {
 
 void World::CollectLive(GameObject& go) {
     for (const auto& comp : go.components)
-        if (comp->live && comp.get() != go.transform) liveScratch.emplace_back(comp.get());
+        if (comp->live && comp->parentListener && comp.get() != go.transform)
+            liveScratch.emplace_back(comp.get());
     for (Transform* child : go.transform->children)
         CollectLive(child->GetGameObject());
 }

@@ -1,5 +1,6 @@
 #include "engine/input/Key.h"
 
+#include <boost/describe/enum_to_string.hpp>
 #include <boost/mp11/algorithm.hpp>
 
 #include <cctype>
@@ -7,11 +8,7 @@
 namespace engine {
 
 std::string_view KeyName(Key key) {
-    std::string_view name;
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<Key>>([&](auto d) {
-        if (d.value == key) name = d.name;
-    });
-    return name;
+    return boost::describe::enum_to_string(key, "");
 }
 
 bool ParseKey(std::string_view text, Key& out) {

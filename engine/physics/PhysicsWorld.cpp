@@ -188,8 +188,13 @@ struct PhysicsWorld::Impl {
             const btBroadphaseProxy& proxy = *s.object3d->getBroadphaseHandle();
             const btVector3 oldMin = proxy.m_aabbMin, oldMax = proxy.m_aabbMax;
             dynamics.updateSingleAabb(s.object3d);
-            WakeSleepersIn(proxy, oldMin, oldMax);
-            WakeSleepersIn(proxy, proxy.m_aabbMin, proxy.m_aabbMax);
+            // One query over both boxes wakes what the collider left and what it now covers.
+            if (oldMin != proxy.m_aabbMin || oldMax != proxy.m_aabbMax) {
+                btVector3 lo = oldMin, hi = oldMax;
+                lo.setMin(proxy.m_aabbMin);
+                hi.setMax(proxy.m_aabbMax);
+                WakeSleepersIn(proxy, lo, hi);
+            }
         } else if (!adding && !inStep) {
             dynamics.updateSingleAabb(s.object3d);
         }
