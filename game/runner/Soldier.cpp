@@ -145,4 +145,8 @@ engine::Routine Soldier::DeactivateLater() {
     GetGameObject().SetActive(false);
 }
 
+void Soldier::MoveToBand(int) {}
+
+void Soldier::AddToMiniGame() {}
+
 } // namespace game

@@ -60,6 +60,12 @@ public:
     /// The active model's animator component (null when the soldier has no models).
     [[nodiscard]] SoldierAnimator* GetSoldierAnimator() const;
 
+    /// The trip to the minigame: a jump onto the band index x 0.1 s from now, the ride into the
+    /// current area, then AddToMiniGame.
+    void MoveToBand(int index);
+    /// Listed in the current area for the hand-over, and into the area's next free slot.
+    void AddToMiniGame();
+
     void OnTriggerEnter(engine::Collider& other) override;
 
 protected:
