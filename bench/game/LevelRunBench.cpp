@@ -1,7 +1,9 @@
 // A whole first level of the shipped game, played by the autoplay bot from its first touch to the win:
 // gates, bars, coins, the finish line and the wall of blocks, with the squad shooting all the way. It
 // tells how many simulated seconds a real second runs (headless runs and tests play whole levels) and
-// whether a level's frames allocate once every pooled instance has been shown once.
+// whether a level's frames allocate. Every level starts from a fresh load of the game scene, as in the
+// game, so its pooled instances are new each time: an instance shown for the first time counts.
+// Allocations are those of operator new and those Bullet makes through its own allocator hook.
 #include "app/Autoplay.h"
 #include "bench/support/AllocCounter.h"
 #include "engine/content/Content.h"
@@ -10,9 +12,12 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameManager.h"
 
+#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -23,6 +28,26 @@ std::string ContentRoot() {
         .lexically_normal()
         .string();
 }
+
+// Bullet allocates with malloc, out of operator new's sight; while installed, this counts its blocks.
+std::atomic<uint64_t> bulletAllocations{0};
+
+void* CountedBulletAlloc(size_t size) {
+    bulletAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::calloc(1, size); // Bullet's own hands its blocks out zeroed
+}
+void BulletFree(void* block) {
+    std::free(block);
+}
+
+// Counts Bullet's allocations for as long as it lives; blocks from either side are freed alike.
+struct BulletAllocCounter {
+    BulletAllocCounter() { btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree); }
+    ~BulletAllocCounter() { btAlignedAllocSetCustom(nullptr, nullptr); }
+    BulletAllocCounter(const BulletAllocCounter&) = delete;
+    BulletAllocCounter& operator=(const BulletAllocCounter&) = delete;
+    [[nodiscard]] static uint64_t Count() { return bulletAllocations.load(std::memory_order_relaxed); }
+};
 
 constexpr float Dt = 1.0f / 60.0f;
 // Far beyond any first level: a run this long is a stuck bot.
@@ -52,6 +77,7 @@ int PlayToWin(engine::World& world, const app::Autoplay& bot) {
 }
 
 void BM_LevelRun(benchmark::State& state) {
+    const BulletAllocCounter bulletCounter; // first: the world's Bullet objects go before it does
     engine::content::ContentLibrary library(ContentRoot());
     engine::World world;
     world.MakeCurrent();
@@ -59,8 +85,8 @@ void BM_LevelRun(benchmark::State& state) {
     world.Service<engine::PhysicsWorld>(); // names the layers before the scene's templates use them
     app::Autoplay bot(world, 0);
 
-    // One level played untimed first: every pool has grown to its size and every pooled instance has
-    // been shown once.
+    // One level played untimed first: what the process makes once (content, caches, the store's keys)
+    // is made.
     if (!StartFirstLevel(world) || PlayToWin(world, bot) < 0) {
         state.SkipWithError("the bot did not win the first level");
         return;
@@ -69,7 +95,8 @@ void BM_LevelRun(benchmark::State& state) {
     double frames = 0.0;
     double simulated = 0.0;
     double real = 0.0;
-    uint64_t allocations = 0;
+    uint64_t heapAllocations = 0;
+    uint64_t bulletAllocationsMade = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const bool started = StartFirstLevel(world);
@@ -79,11 +106,13 @@ void BM_LevelRun(benchmark::State& state) {
             break;
         }
         const double gameStart = world.Clock().time;
-        const uint64_t allocStart = bench::AllocationCount();
+        const uint64_t heapStart = bench::AllocationCount();
+        const uint64_t bulletStart = BulletAllocCounter::Count();
         const auto realStart = std::chrono::steady_clock::now();
         const int played = PlayToWin(world, bot);
         real += std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
-        allocations += bench::AllocationCount() - allocStart;
+        heapAllocations += bench::AllocationCount() - heapStart;
+        bulletAllocationsMade += BulletAllocCounter::Count() - bulletStart;
         if (played < 0) {
             state.SkipWithError("the bot did not win the level");
             break;
@@ -97,9 +126,13 @@ void BM_LevelRun(benchmark::State& state) {
     state.counters["sim_seconds"] = benchmark::Counter(simulated / levels);
     state.counters["real_ms_per_sim_s"] = benchmark::Counter(real * 1000.0 / simulated);
     state.counters["sim_s_per_real_s"] = benchmark::Counter(simulated / real);
-    // Per level, from the first touch to the win; and per frame of it.
-    state.counters["allocs_per_iter"] = benchmark::Counter(static_cast<double>(allocations) / levels);
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations) / frames);
+    // Per level, from the first touch to the win; and per frame of it. The two sources apart as well.
+    const auto allocations = static_cast<double>(heapAllocations + bulletAllocationsMade);
+    state.counters["allocs_per_iter"] = benchmark::Counter(allocations / levels);
+    state.counters["allocs_per_frame"] = benchmark::Counter(allocations / frames);
+    state.counters["new_allocs_per_iter"] = benchmark::Counter(static_cast<double>(heapAllocations) / levels);
+    state.counters["bullet_allocs_per_iter"] =
+        benchmark::Counter(static_cast<double>(bulletAllocationsMade) / levels);
 }
 BENCHMARK(BM_LevelRun)->Unit(benchmark::kMillisecond);
 

@@ -54,6 +54,9 @@ void Scene::Adopt(std::unique_ptr<GameObject> go) {
     go->scene = this;
     go->sceneSlot = objects.size();
     objects.push_back(std::move(go));
+    // Every root is one of the scene's objects, so this much room means that an object made a root
+    // in play (a brick that breaks off, a bullet taken from its pool) never grows the list.
+    if (roots.capacity() < objects.capacity()) roots.reserve(objects.capacity());
 }
 
 } // namespace engine

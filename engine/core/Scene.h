@@ -44,7 +44,7 @@ private:
     World& world;
     std::string name;
     std::vector<std::unique_ptr<GameObject>> objects;
-    std::vector<GameObject*> roots;
+    std::vector<GameObject*> roots; // room for every object, kept as objects join
 };
 
 } // namespace engine

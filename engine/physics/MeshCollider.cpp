@@ -12,7 +12,9 @@
 
 namespace engine {
 
-std::vector<glm::vec3> MeshCollider::PrimitivePoints(const std::string& name) {
+namespace {
+
+std::vector<glm::vec3> MakePrimitive(std::string_view name) {
     std::vector<glm::vec3> out;
     auto ring = [&](float y, float r, int n) {
         for (int i = 0; i < n; ++i) {
@@ -49,37 +51,84 @@ std::vector<glm::vec3> MeshCollider::PrimitivePoints(const std::string& name) {
     return out;
 }
 
-btCollisionShape* MeshCollider::CreateShape() const {
-    std::vector<glm::vec3> fallback;
-    const std::vector<glm::vec3>* source = &points;
-    if (points.empty()) {
-        if (!primitive.empty()) {
-            fallback = PrimitivePoints(primitive);
-            if (fallback.empty())
-                Log::Warning("MeshCollider on '" + GetGameObject().GetName() + "': unknown primitive \"" +
-                                 primitive +
-                                 "\" and no points; using a unit cube. Give points or a primitive name.",
-                             this);
-        } else if (auto* renderer = GetGameObject().GetComponent<MeshRenderer>()) {
-            if (const MeshData* mesh = renderer->GetMeshData()) fallback = mesh->positions;
-            if (fallback.empty())
-                Log::Warning("MeshCollider on '" + GetGameObject().GetName() +
-                                 "': its MeshRenderer draws no mesh; using a unit cube.",
-                             this);
-        } else {
-            Log::Warning("MeshCollider on '" + GetGameObject().GetName() +
-                             "': no points, no primitive and no MeshRenderer; using a unit cube.",
-                         this);
-        }
-        if (fallback.empty()) fallback = PrimitivePoints("Cube");
-        source = &fallback;
-    }
-    auto* hull = new btConvexHullShape();
-    for (const glm::vec3& p : *source)
+// Made once per process: a hull taken around a primitive reads the table in place.
+std::span<const glm::vec3> PrimitiveTable(std::string_view name) {
+    static const std::vector<glm::vec3> cube = MakePrimitive("Cube");
+    static const std::vector<glm::vec3> sphere = MakePrimitive("Sphere");
+    static const std::vector<glm::vec3> cylinder = MakePrimitive("Cylinder");
+    static const std::vector<glm::vec3> capsule = MakePrimitive("Capsule");
+    static const std::vector<glm::vec3> plane = MakePrimitive("Plane");
+    static const std::vector<glm::vec3> quad = MakePrimitive("Quad");
+    if (name == "Cube") return cube;
+    if (name == "Sphere") return sphere;
+    if (name == "Cylinder") return cylinder;
+    if (name == "Capsule") return capsule;
+    if (name == "Plane") return plane;
+    if (name == "Quad") return quad;
+    return {};
+}
+
+std::unique_ptr<btConvexHullShape> BuildHull(std::span<const glm::vec3> source) {
+    auto hull = std::make_unique<btConvexHullShape>();
+    for (const glm::vec3& p : source)
         hull->addPoint(btVector3(p.x, p.y, p.z), false);
     hull->recalcLocalAabb();
     hull->setMargin(0.0f);
     return hull;
+}
+
+bool HullOf(const btConvexHullShape& hull, std::span<const glm::vec3> source) {
+    if (hull.getNumPoints() != static_cast<int>(source.size())) return false;
+    const btVector3* have = hull.getUnscaledPoints();
+    for (size_t i = 0; i < source.size(); ++i)
+        if (have[i] != btVector3(source[i].x, source[i].y, source[i].z)) return false;
+    return true;
+}
+
+} // namespace
+
+MeshCollider::MeshCollider() = default;
+MeshCollider::~MeshCollider() = default;
+
+std::vector<glm::vec3> MeshCollider::PrimitivePoints(const std::string& name) {
+    const std::span<const glm::vec3> table = PrimitiveTable(name);
+    return {table.begin(), table.end()};
+}
+
+void MeshCollider::Awake() {
+    prepared = BuildHull(HullSource(false));
+}
+
+std::span<const glm::vec3> MeshCollider::HullSource(bool report) const {
+    if (!points.empty()) return points;
+    std::span<const glm::vec3> source;
+    if (!primitive.empty()) {
+        source = PrimitiveTable(primitive);
+        if (source.empty() && report)
+            Log::Warning("MeshCollider on '" + GetGameObject().GetName() + "': unknown primitive \"" +
+                             primitive +
+                             "\" and no points; using a unit cube. Give points or a primitive name.",
+                         this);
+    } else if (auto* renderer = GetGameObject().GetComponent<MeshRenderer>()) {
+        if (const MeshData* mesh = renderer->GetMeshData()) source = mesh->positions;
+        if (source.empty() && report)
+            Log::Warning("MeshCollider on '" + GetGameObject().GetName() +
+                             "': its MeshRenderer draws no mesh; using a unit cube.",
+                         this);
+    } else if (report) {
+        Log::Warning("MeshCollider on '" + GetGameObject().GetName() +
+                         "': no points, no primitive and no MeshRenderer; using a unit cube.",
+                     this);
+    }
+    return source.empty() ? PrimitiveTable("Cube") : source;
+}
+
+btCollisionShape* MeshCollider::CreateShape() const {
+    const std::span<const glm::vec3> source = HullSource(true);
+    // The hull built at Awake, unless a field (or the rendered mesh) changed since.
+    if (prepared && HullOf(*prepared, source)) return prepared.release();
+    prepared.reset();
+    return BuildHull(source).release();
 }
 
 } // namespace engine

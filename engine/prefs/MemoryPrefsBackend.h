@@ -2,6 +2,7 @@
 // MemoryPrefsBackend: keeps the "stored" values in memory, for tests and headless runs that must not
 // touch the user's files. Lives as long as its store; nothing survives the process.
 #include "engine/prefs/PrefsBackend.h"
+#include "engine/prefs/RecycledNodes.h"
 
 #include <map>
 
@@ -20,6 +21,9 @@ public:
 
 private:
     std::map<std::string, PrefValue, std::less<>> rows;
+    // Rows deleted, reused by the next new keys: a store run from memory writes without allocating
+    // once its keys have been seen.
+    RecycledNodes<std::map<std::string, PrefValue, std::less<>>> spare;
     std::string location;
     int commits = 0;
 };

@@ -120,7 +120,17 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view de
 PreferenceStore::Entry& PreferenceStore::Slot(std::string_view key, PrefType type) {
     auto it = entries.find(key);
     if (it == entries.end()) {
-        it = entries.emplace(std::string(key), Entry{}).first;
+        if (auto node = spare.Take(key)) {
+            // A deleted key's node, its string storage kept.
+            Entry& e = node.mapped();
+            e.dirty = false;
+            e.value.intValue = 0;
+            e.value.floatValue = 0.0f;
+            e.value.stringValue.clear();
+            it = entries.insert(std::move(node)).position;
+        } else {
+            it = entries.emplace(std::string(key), Entry{}).first;
+        }
         it->second.value.type = type;
         MarkDirty(it->second); // a new key is a change even when it holds the zero value
     } else if (it->second.value.type != type) {
@@ -173,11 +183,11 @@ void PreferenceStore::DeleteKey(std::string_view key) {
     if (it->second.dirty) --dirtyCount;
     // After a pending DeleteAll the row is gone from the backend anyway.
     if (!deleteAll) deletedKeys.emplace_back(it->first);
-    entries.erase(it);
+    spare.Keep(entries.extract(it));
 }
 
 void PreferenceStore::DeleteAll() {
-    entries.clear();
+    spare.KeepAll(entries);
     deletedKeys.clear();
     dirtyCount = 0;
     deleteAll = true;

@@ -15,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PrefValue.h"
 #include "engine/prefs/PrefsBackend.h"
+#include "engine/prefs/RecycledNodes.h"
 
 #include <cstdint>
 #include <functional>
@@ -95,6 +96,8 @@ private:
     World::HookId flushHook = 0;
     std::unique_ptr<PrefsBackend> backend;
     std::map<std::string, Entry, std::less<>> entries;
+    // Nodes of deleted keys, reused by the next new keys.
+    RecycledNodes<std::map<std::string, Entry, std::less<>>> spare;
     // Pending changes besides the dirty entries.
     bool deleteAll = false;
     std::vector<std::string> deletedKeys;

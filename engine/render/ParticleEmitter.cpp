@@ -18,17 +18,31 @@ ENGINE_REGISTER_COMPONENT(ParticleEmitter)
 namespace {
 constexpr float Gravity = 9.81f;
 
-template <class Fn> void ForEachEmitter(ParticleEmitter& root, bool withChildren, Fn fn) {
-    if (!withChildren) {
-        fn(root);
-        return;
+// The emitters of the object and its descendants, inactive ones too, walked in place: an effect is
+// played each time it is taken from its pool, so gathering them into a list would allocate each time.
+template <class Fn> void ForEachEmitterIn(const GameObject& go, Fn& fn) {
+    for (size_t i = 0; i < go.ComponentCount(); ++i) {
+        Component& c = go.ComponentAt(i);
+        if (c.IsDestroying()) continue;
+        if (auto* e = dynamic_cast<ParticleEmitter*>(&c)) fn(*e);
     }
-    std::vector<ParticleEmitter*> all;
-    root.GetGameObject().GetComponentsInChildren<ParticleEmitter>(all, true);
-    for (ParticleEmitter* e : all)
-        fn(*e);
+    for (Transform* child : go.GetTransform().Children())
+        ForEachEmitterIn(child->GetGameObject(), fn);
+}
+
+template <class Fn> void ForEachEmitter(ParticleEmitter& root, bool withChildren, Fn fn) {
+    if (withChildren)
+        ForEachEmitterIn(root.GetGameObject(), fn);
+    else
+        fn(root);
 }
 } // namespace
+
+ParticleEmitter::ParticleEmitter() {
+    // Sized when the instance is built (a pool fills at load), not when it is first shown: a pool of
+    // up to DefaultMaxParticles then only changes its size within what it holds.
+    pool.reserve(static_cast<size_t>(DefaultMaxParticles));
+}
 
 void ParticleEmitter::Awake() {
     // A per-emitter generator keeps effects from drawing on the game's seeded sequence.

@@ -1,7 +1,9 @@
 #pragma once
 // ParticleEmitter: a burst and a steady rate of particles, simulated in a fixed pool (maxParticles,
 // contiguous; emission beyond it is dropped). Plays when its object is enabled (playOnEnable) and
-// stops and clears when disabled, so pooled effects replay each time they are taken.
+// stops and clears when disabled, so pooled effects replay each time they are taken. Its pool is
+// allocated when the emitter is built, for up to DefaultMaxParticles, so that showing a pooled effect
+// (its Awake, and every Play) allocates nothing; a larger maxParticles grows it once, at Awake.
 #include "engine/content/Reflect.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -18,6 +20,11 @@ BOOST_DESCRIBE_ENUM(EmitterShape, Sphere, Cone)
 
 class ParticleEmitter : public Component {
 public:
+    /// The pool held from construction on.
+    static constexpr int DefaultMaxParticles = 100;
+
+    ParticleEmitter();
+
     bool playOnEnable = true;
     /// Restart the cycle (and its burst) every `duration` seconds while playing.
     bool looping = false;
@@ -28,7 +35,7 @@ public:
     /// Particles emitted at once at the start of each cycle.
     int burstCount = 10;
     /// Size of the pool; the most particles alive at once.
-    int maxParticles = 100;
+    int maxParticles = DefaultMaxParticles;
     /// Seconds a particle lives.
     float startLifetime = 1.0f;
     /// World units per second, along the shape's direction.

@@ -203,9 +203,10 @@ BarObjectLayer* BarObject::BuildLayer() {
     layer.poses.reserve(layer.pieces.size());
     for (const auto& handle : layer.pieces) {
         BarObjectLayer::Pose& pose = layer.poses.emplace_back();
-        if (const BarObjectPiece* piece = handle.Get()) {
+        if (BarObjectPiece* piece = handle.Get()) {
             const engine::Transform& t = piece->GetTransform();
             pose = {t.LocalPosition(), t.LocalRotation(), t.LocalScale()};
+            piece->PrepareCollider();
         }
     }
     // Its bricks come back into the list each time the layer does.

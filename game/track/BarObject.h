@@ -117,7 +117,8 @@ protected:
 
 private:
     void CheckContent();
-    /// Builds one more layer from spawnTopBrick under root, active; null (reported) when unusable.
+    /// Builds one more layer from spawnTopBrick under root, active, its pieces' break colliders
+    /// prepared; null (reported) when unusable.
     BarObjectLayer* BuildLayer();
     /// A layer that is not shown and whose bricks have all arrived or gone inactive; null when none.
     BarObjectLayer* FreeLayer();

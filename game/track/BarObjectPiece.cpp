@@ -51,6 +51,15 @@ engine::MeshCollider* BarObjectPiece::Col() const {
     return col.Get();
 }
 
+void BarObjectPiece::PrepareCollider() {
+    if (col) return;
+    engine::MeshCollider& added = GetGameObject().AddComponent<engine::MeshCollider>();
+    col = &added;
+    // Registered once, on a brick that is in its layer, so the body is made with its hull now and
+    // not at the first break (the brick's rigidbody keeps it); then off until the brick breaks.
+    added.SetEnabled(false);
+}
+
 void BarObjectPiece::SetEnableSettings() {
     if (!rb) FindRigidbodies();
     if (engine::Rigidbody* body = rb.Get()) body->SetKinematic(true);
@@ -61,10 +70,10 @@ void BarObjectPiece::Break(float /*amount*/) {
     if (!rb) FindRigidbodies();
     engine::Rigidbody* body = rb.Get();
     if (body) body->SetKinematic(false);
-    if (engine::MeshCollider* existing = col.Get())
-        existing->SetEnabled(true); // a brick brought back keeps the collider of its first break
+    if (engine::MeshCollider* prepared = col.Get())
+        prepared->SetEnabled(true);
     else
-        col = &GetGameObject().AddComponent<engine::MeshCollider>();
+        col = &GetGameObject().AddComponent<engine::MeshCollider>(); // a brick no bar has prepared
 
     const GameConfig* config = GameConfig::Instance();
     const float force = config ? config->BarObjectBreakForce : 0.0f;
@@ -100,6 +109,10 @@ void BarObjectPiece::FlyStep() {
     self.SetPosition(self.Position() + direction * std::min(speed * engine::Time::DeltaTime(), length));
     if (glm::distance(self.Position(), worldPos) >= ArriveDistance) return;
 
+    // The collider goes first: switching the object off would otherwise take the body out while its
+    // collider is still on, and the world would put that collider back as a static one only to
+    // drop it again.
+    if (engine::MeshCollider* broken = col.Get()) broken->SetEnabled(false);
     GetGameObject().SetActive(false);
     if (CapacityBarHandler* capacity = CapacityBarHandler::Instance()) capacity->IncreaseCapacityValue(1.0f);
     disposable.Dispose();

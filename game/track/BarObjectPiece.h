@@ -1,6 +1,6 @@
 #pragma once
 // BarObjectPiece: one top brick of a bar object. Attached, it is kinematic and waits in its bar's list.
-// Broken, it leaves its layer, gets a convex collider, is blown up and spun, and tumbles freely for
+// Broken, it leaves its layer, its convex collider comes on, it is blown up and spun, and tumbles freely for
 // FlightDelay seconds; then it flies every frame toward the capacity bar's handle (plus
 // GameConfig::ScreenMoveOffset, followed as it moves) at GameConfig::BarObjectPieceSpeed. Within
 // ArriveDistance of that point it disappears and adds 1 to the capacity value. A piece disabled
@@ -45,6 +45,9 @@ public:
 
     /// rb := its own body; a fresh torque direction (x, 2, 1.5), x either -0.25 or 0.
     void Init();
+    /// Adds the convex collider a break switches on, disabled, its hull and body built now so that
+    /// breaking builds nothing. A piece whose bar did not prepare it gets one when it breaks.
+    void PrepareCollider();
     /// Attached: the body is kinematic.
     void SetEnableSettings();
     /// Breaks off: detached, simulated, blown up and spun, out of its bar's list, then MoveToBar.
@@ -66,7 +69,8 @@ public:
     void FindMeshRenderer();
 
     [[nodiscard]] const glm::vec3& ExplosionDirection() const { return explosionDirection; }
-    /// The convex collider added when it broke; null before.
+    /// The convex collider, on from the break until it arrives or comes back to a layer; null while
+    /// neither its bar has prepared it nor it has broken.
     [[nodiscard]] engine::MeshCollider* Col() const;
     /// Waiting out its tumble or flying.
     [[nodiscard]] bool IsFlying() const { return disposable.IsActive(); }
