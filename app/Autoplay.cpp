@@ -12,6 +12,10 @@
 #include "game/core/SceneManager.h"
 #include "game/core/YearManager.h"
 #include "game/core/YearType.h"
+#include "game/minigames/MiniGameArea.h"
+#include "game/minigames/MinigameManager.h"
+#include "game/minigames/Plinko.h"
+#include "game/minigames/PlinkoCup.h"
 #include "game/runner/Player.h"
 #include "game/runner/PlayerMovement.h"
 #include "game/runner/PlayerShootHandler.h"
@@ -57,6 +61,8 @@ void Autoplay::Unsubscribe() {
         b->UnsubscribeEvent(game::GameEvent::LevelLoaded, spawned);
         b->UnsubscribeEvent(game::GameEvent::GameWon, won);
         b->UnsubscribeEvent(game::GameEvent::GameLost, lostRun);
+        b->UnsubscribeEvent(game::GameEvent::MinigameEnter, minigameEnter);
+        b->UnsubscribeEvent(game::GameEvent::MinigameExit, minigameExit);
     }
     bus.Reset();
 }
@@ -66,6 +72,7 @@ void Autoplay::OnSceneLoaded() {
     levelStart = world.Clock().unscaledTime;
     wonAt = -1.0;
     gathered = false;
+    inMinigame = false;
     if (fingerDown) FeedFingerUp(world, 0, PressX, PressY); // a new level starts with a fresh press
     fingerDown = false;
     NoteLevel();
@@ -77,6 +84,11 @@ void Autoplay::OnSceneLoaded() {
     spawned = b->SubscribeEvent(game::GameEvent::LevelLoaded, [this] { NoteLevel(); });
     won = b->SubscribeEvent(game::GameEvent::GameWon, [this] { OnWon(); });
     lostRun = b->SubscribeEvent(game::GameEvent::GameLost, [this] { OnLost(); });
+    minigameEnter = b->SubscribeEvent(game::GameEvent::MinigameEnter, [this] {
+        inMinigame = true;
+        minigameStart = world.Clock().unscaledTime;
+    });
+    minigameExit = b->SubscribeEvent(game::GameEvent::MinigameExit, [this] { inMinigame = false; });
 }
 
 void Autoplay::NoteLevel() {
@@ -138,6 +150,7 @@ void Autoplay::Tick() {
         fingerDown = true;
         return;
     }
+    if (inMinigame) return PlayCup();
     if (Steer()) return;
     const double phase = (since - LookSeconds) / SweepSeconds * 2.0 * std::numbers::pi;
     FeedFingerMove(world, 0, PressX + SweepHalfWidth * static_cast<float>(std::sin(phase)), PressY);
@@ -173,6 +186,35 @@ bool Autoplay::Steer() {
     }
     FeedFingerMove(world, 0, fingerX, PressY);
     return true;
+}
+
+void Autoplay::PlayCup() {
+    game::MinigameManager* minigames = game::MinigameManager::Instance();
+    game::MiniGameArea* area = minigames ? minigames->GetCurrentMinigame() : nullptr;
+    game::Plinko* board = area ? area->plinko.Get() : nullptr;
+    game::PlinkoCup* cup = board ? board->plinkoCup.Get() : nullptr;
+    const game::GameConfig* config = game::GameConfig::Instance();
+    if (!cup || !cup->MoveEnabled() || !config) return;
+    const float dt = world.Clock().deltaTime;
+    if (dt <= 0.0f || config->PlinkoSensivity <= 0.0f) return;
+    // Over the whole width of the cup's reach, and back.
+    const double phase = (world.Clock().unscaledTime - minigameStart) / CupSweepSeconds * 2.0 * std::numbers::pi;
+    const float middle = (game::PlinkoCup::MinX + game::PlinkoCup::MaxX) * 0.5f;
+    const float half = (game::PlinkoCup::MaxX - game::PlinkoCup::MinX) * 0.45f;
+    const float target = middle + half * static_cast<float>(std::sin(phase));
+    float drag = (target - cup->GetTransform().LocalPosition().x) / (config->PlinkoSensivity * dt);
+    drag = std::clamp(drag, -MaxCupDragPixels, MaxCupDragPixels);
+    // The first drag is what starts the pouring: it must move.
+    if (!cup->FirstTouchDetected() && std::abs(drag) < 1.0f) drag = MaxCupDragPixels;
+    if (std::abs(drag) < 1e-3f) return;
+    fingerX += drag;
+    if (fingerX < EdgeMargin || fingerX > ScreenWidth - EdgeMargin) {
+        // Put down again in the middle on the next frame, as Steer does.
+        FeedFingerUp(world, 0, std::clamp(fingerX, 0.0f, ScreenWidth), PressY);
+        fingerDown = false;
+        return;
+    }
+    FeedFingerMove(world, 0, fingerX, PressY);
 }
 
 } // namespace app

@@ -10,6 +10,10 @@
 // executable to stop after the frame of the Nth. A lost run ends the bot's run at once, unfinished; so does
 // anything else that stops the run early (a frame limit, a stop signal), and the executable then says where
 // the bot was (Where) and fails.
+//
+// Past the finish the squad shoots the soldier wheel by itself. At each minigame the bot keeps its
+// finger on the screen and drags the cup from side to side over the board, as a player does, until
+// the minigame ends.
 #include "app/AutoplayPilot.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
@@ -48,6 +52,10 @@ public:
     static constexpr double NextLevelSeconds = 1.0;
     /// The fastest the bot asks the squad to slide across, units per second.
     static constexpr float MaxSlideSpeed = 14.0f;
+    /// Seconds of one sweep of the plinko cup from one side to the other and back.
+    static constexpr double CupSweepSeconds = 3.0;
+    /// The largest drag the bot gives the cup in one frame, pixels.
+    static constexpr float MaxCupDragPixels = 30.0f;
     /// The exit status the bot asks for when its run is lost before its levels are won.
     static constexpr int UnfinishedExit = 1;
 
@@ -61,6 +69,8 @@ private:
     void Tick();
     /// Drags toward the pilot's target; false when there is no squad to steer.
     bool Steer();
+    /// In a minigame: drags the cup toward this moment's point of its sweep.
+    void PlayCup();
     /// After a win: on to the next level once NextLevelSeconds have passed.
     void MoveOn();
 
@@ -77,6 +87,9 @@ private:
     // Real time of the last win not yet followed by a new level; below 0: none.
     double wonAt = -1.0;
     bool warnedNoLoader = false;
+    // Between MinigameEnter and MinigameExit; the real time the minigame began.
+    bool inMinigame = false;
+    double minigameStart = 0.0;
     // The pilot has read this level's track.
     bool gathered = false;
     AutoplayPilot pilot;
@@ -84,7 +97,7 @@ private:
     engine::World::HookId hook = 0;
     // The bus of the loaded main scene; its subscriptions end with it.
     engine::Handle<game::EventManager> bus;
-    game::EventSubscription spawned, won, lostRun;
+    game::EventSubscription spawned, won, lostRun, minigameEnter, minigameExit;
 };
 
 } // namespace app

@@ -1,6 +1,8 @@
 #pragma once
 // MiniGameArea: one minigame area: the slots where arrivals wait, the area's virtual camera and its
-// plinko board.
+// plinko board. Its own trigger volume (a collider on the area's object) swallows the squad's
+// bullets, so none reach the board or the scenery behind it; the camera object stays inactive until
+// the area's minigame runs.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -10,8 +12,9 @@
 #include <vector>
 
 namespace engine {
+class Collider;
 class Transform;
-}
+} // namespace engine
 
 namespace game {
 
@@ -29,6 +32,11 @@ public:
     void StartPlinko(int extraPlinkoObject);
     void MiniGameCamActivate(bool state);
     [[nodiscard]] int GetCurrentBallCount() const;
+
+    void OnTriggerEnter(engine::Collider& other) override;
+
+protected:
+    void OnEnable() override;
 };
 
 } // namespace game

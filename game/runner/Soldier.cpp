@@ -5,7 +5,12 @@
 #include "engine/flow/Flow.h"
 #include "engine/log/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
 #include "game/core/EventManager.h"
+#include "game/core/GameConfig.h"
+#include "game/minigames/BandManager.h"
+#include "game/minigames/MiniGameArea.h"
+#include "game/minigames/MinigameManager.h"
 #include "game/runner/Player.h"
 #include "game/runner/SoldierAnimator.h"
 #include "game/runner/SoldierManager.h"
@@ -145,8 +150,83 @@ engine::Routine Soldier::DeactivateLater() {
     GetGameObject().SetActive(false);
 }
 
-void Soldier::MoveToBand(int) {}
+void Soldier::OnDisable() {
+    tripTween.Kill();
+}
 
-void Soldier::AddToMiniGame() {}
+void Soldier::MoveToBand(int index) {
+    engine::Transform& t = GetTransform();
+    t.SetParent(nullptr, true);
+    tripTween.Kill();
+    const BandManager* band = BandManager::Instance();
+    if (!band) {
+        engine::Log::Warning("Soldier '" + GetGameObject().GetName() +
+                                 "': no BandManager in the scene to carry it; it goes straight into the "
+                                 "minigame area. Place the band in the level.",
+                             this);
+        AddToMiniGame();
+        return;
+    }
+    const glm::vec3 onBand = band->GetBandPosition();
+    const GameConfig* config = GameConfig::Instance();
+    const float speed = config ? config->BandObjectJumpSpeed : 3.0f;
+    const engine::Handle<Soldier> self(*this);
+    tripTween = engine::Tween::Jump(t, glm::vec3(onBand.x, onBand.y, t.Position().z + 1.0f), BandJumpHeight,
+                                    BandJumps, speed)
+                    .SetSpeedBased()
+                    .SetEase(engine::Ease::Linear)
+                    .SetDelay(static_cast<float>(index) * BandLeaveInterval)
+                    .OnComplete([self] {
+                        if (Soldier* s = self.Get()) s->LandOnBand();
+                    });
+}
+
+void Soldier::LandOnBand() {
+    engine::Transform& t = GetTransform();
+    t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    if (SoldierAnimator* a = soldierAnimator.Get()) a->SetSimpleRunning(true);
+    const BandManager* band = BandManager::Instance();
+    engine::Transform* area = band ? band->GetMinigamePos() : nullptr;
+    if (!area) {
+        // The manager reports a level without areas; the soldier waits at the band's start.
+        engine::Log::Warning("Soldier '" + GetGameObject().GetName() +
+                                 "': no minigame area to ride the band to; it stays where it landed.",
+                             this);
+        return;
+    }
+    t.SetParent(area, true);
+    const GameConfig* config = GameConfig::Instance();
+    const float speed = config ? config->BandForwardSpeed : 10.0f;
+    const engine::Handle<Soldier> self(*this);
+    tripTween = engine::Tween::LocalMoveZ(t, 0.0f, speed)
+                    .SetSpeedBased()
+                    .SetEase(engine::Ease::Linear)
+                    .OnComplete([self] {
+                        if (Soldier* s = self.Get()) s->AddToMiniGame();
+                    });
+}
+
+void Soldier::AddToMiniGame() {
+    tripTween.Kill();
+    MinigameManager* manager = MinigameManager::Instance();
+    if (!manager) {
+        engine::Log::Error("Soldier '" + GetGameObject().GetName() +
+                               "': no MinigameManager in the scene; it cannot join a minigame area.",
+                           this);
+        return;
+    }
+    manager->AddToMinigame(*this);
+    engine::Transform& t = GetTransform();
+    if (MiniGameArea* area = manager->GetCurrentMinigame())
+        if (engine::Transform* slot = area->GetSlot()) t.SetParent(slot, true);
+    const engine::Handle<Soldier> self(*this);
+    engine::Tween::LocalMove(t, glm::vec3(0.0f), SlotSeconds).OnComplete([self] {
+        if (const Soldier* s = self.Get())
+            PoolManager::SpawnEffect(PoolName::NewEvolveFX, s->GetTransform().Position());
+    });
+    engine::Tween::LocalRotate(t, glm::vec3(0.0f, SlotYaw, 0.0f), SlotSeconds);
+    engine::Tween::Scale(t, t.LocalScale() * SlotScale, SlotSeconds);
+    if (SoldierAnimator* a = soldierAnimator.Get()) a->SetSimpleRunning(false);
+}
 
 } // namespace game

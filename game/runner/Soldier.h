@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/flow/RoutineHandle.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/runner/AgeModels.h"
 #include "game/runner/SoldierType.h"
 
@@ -60,8 +61,19 @@ public:
     /// The active model's animator component (null when the soldier has no models).
     [[nodiscard]] SoldierAnimator* GetSoldierAnimator() const;
 
-    /// The trip to the minigame: a jump onto the band index x 0.1 s from now, the ride into the
-    /// current area, then AddToMiniGame.
+    /// Height and number of hops of the jump onto the band.
+    static constexpr float BandJumpHeight = 5.0f;
+    static constexpr int BandJumps = 1;
+    /// Seconds between two soldiers leaving for the band (index x this).
+    static constexpr float BandLeaveInterval = 0.1f;
+    /// Seconds a soldier takes from the band's end into its slot; its look there.
+    static constexpr float SlotSeconds = 0.2f;
+    static constexpr float SlotYaw = 75.0f;
+    static constexpr float SlotScale = 1.2f;
+
+    /// The trip to the minigame: a jump onto the band index x 0.1 s from now (1 unit ahead, at the
+    /// band's x and y), the ride parented to the current area to its local z = 0, then AddToMiniGame.
+    /// Without a band in the scene the soldier joins the minigame at once.
     void MoveToBand(int index);
     /// Listed in the current area for the hand-over, and into the area's next free slot.
     void AddToMiniGame();
@@ -71,8 +83,10 @@ public:
 protected:
     void OnEnable() override;
     void Start() override;
+    void OnDisable() override;
 
 private:
+    void LandOnBand();
     void DisableSoldier();
     engine::Routine DeactivateLater();
     [[nodiscard]] const AgeModels* CurrentEra() const;
@@ -83,6 +97,8 @@ private:
     int modelIndex = 0;
     bool canTakeDamage = false;
     engine::RoutineHandle dying;
+    // The jump onto the band, then the ride: a soldier put away mid-trip must not go on travelling.
+    engine::TweenHandle tripTween;
 };
 
 } // namespace game

@@ -16,8 +16,14 @@ TEST(PhysicsSettingsFile, TheProjectFileNamesTheGameLayersAndApplies) {
     ASSERT_GE(layers.NameToLayer("Gate"), 0);
     const int ball = layers.NameToLayer("PlinkoBall");
     ASSERT_GE(ball, 0);
+    const int board = layers.NameToLayer("PlinkoBoard");
+    ASSERT_GE(board, 0);
+    // A freshly poured or split plinko object passes through the other objects, never through the
+    // board it falls on.
     EXPECT_TRUE(physics.GetIgnoreLayerCollision(ball, ball));
-    EXPECT_FALSE(physics.GetIgnoreLayerCollision(0, ball));
+    EXPECT_TRUE(physics.GetIgnoreLayerCollision(0, ball));
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(board, ball));
+    EXPECT_FALSE(physics.GetIgnoreLayerCollision(board, 0));
     EXPECT_EQ(tw.Logs().Count(LogLevel::Error), 0);
 }
 

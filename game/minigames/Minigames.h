@@ -1,0 +1,23 @@
+#pragma once
+// game/minigames: past the finish line, the soldier wheel, the band that carries what the squad won
+// into the minigame areas, and the plinko board of each area with its cup, objects and rewards.
+#include "game/minigames/BandAnimation.h"
+#include "game/minigames/BandManager.h"
+#include "game/minigames/BandObject.h"
+#include "game/minigames/LuckPercentage.h"
+#include "game/minigames/MiniGameArea.h"
+#include "game/minigames/MinigameManager.h"
+#include "game/minigames/Plinko.h"
+#include "game/minigames/PlinkoBallFlight.h"
+#include "game/minigames/PlinkoBallObject.h"
+#include "game/minigames/PlinkoCup.h"
+#include "game/minigames/PlinkoMultiplierPoint.h"
+#include "game/minigames/PlinkoObject.h"
+#include "game/minigames/PlinkoReward.h"
+#include "game/minigames/PlinkoRewardType.h"
+#include "game/minigames/PlinkoStartPanel.h"
+#include "game/minigames/PlinkoVase.h"
+#include "game/minigames/RewardBox.h"
+#include "game/minigames/RewardPicture.h"
+#include "game/minigames/SoldierWheel.h"
+#include "game/minigames/SpawnPlatform.h"
