@@ -55,7 +55,8 @@ TEST(HeadlessRun, ATapOnAMenuButtonPressesItAndDoesNotStartTheRun) {
     // The soldier upgrade button of the main menu: 122x170 centred 195 left of the middle, 150 up
     // from the bottom; in touch coordinates (y down) its centre is (75, 810).
     const std::string dir = apptest::TempDir("tap");
-    apptest::WriteText(dir + "/s.txt", "frames 5\ndown 75 810\nframes 2\nup\nframes 5\ndump\n");
+    // The shop rises into place over the menu's first half second: tap once it stands.
+    apptest::WriteText(dir + "/s.txt", "frames 40\ndown 75 810\nframes 2\nup\nframes 5\ndump\n");
     const apptest::GameRun run =
         apptest::RunGame("--headless --seed 2 --pref-float currency=1000 --script " + dir + "/s.txt");
     ASSERT_EQ(run.exitCode, 0) << run.err;

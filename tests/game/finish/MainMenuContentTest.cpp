@@ -98,7 +98,7 @@ TEST(GameContent, ShopStaysHiddenWhenTheMinigameEndsMidRun) {
     test::TestWorld tw;
     tw.UseContentFolder(test::TestWorld::GameContentRoot());
     auto& bus = tw.Add<game::EventManager>("Bus");
-    GameObject* menu = tw.InstantiateTemplate("templates/ui/MainMenu");
+    GameObject* menu = tw.InstantiateTemplate("templates/ui/Panels");
     ASSERT_NE(menu, nullptr);
     tw.Step();
     std::vector<game::UpgradeButton*> buttons;

@@ -1,0 +1,27 @@
+#pragma once
+// StaticPanel: the settings button and the money display, on screen beside whichever panel is shown,
+// except during a minigame. Not a switched panel: the panel manager leaves it alone.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+
+#include <boost/describe/class.hpp>
+
+namespace game {
+
+class StaticPanel final : public engine::Component {
+public:
+    engine::Handle<engine::GameObject> settingsButton;
+    /// The money display; it may live outside this panel's template (the scene's counter).
+    engine::Handle<engine::GameObject> currencyPopupRoot;
+
+    BOOST_DESCRIBE_CLASS(StaticPanel, (engine::Component), (settingsButton, currencyPopupRoot), (), ())
+
+    /// Shows or hides both.
+    void RootsActivate(bool state);
+
+protected:
+    void OnEnable() override;
+};
+
+} // namespace game
