@@ -1,13 +1,21 @@
 #pragma once
 // game/track: the objects along the track: gates with their blocks and debris, the door that opens
 // for the squad, bar objects whose bricks fill the capacity bar, obstacles and pickups, and their
-// counts in the state dump.
+// counts in the state dump; counter stations with their stacks of collect objects, levelled items and
+// pillars, and the holders that sink under the collector.
 #include "game/track/BarObject.h"
 #include "game/track/BarObjectMaterial.h"
 #include "game/track/BarObjectPiece.h"
 #include "game/track/Barrel.h"
 #include "game/track/BlockType.h"
 #include "game/track/CapacityBarHandler.h"
+#include "game/track/CollectHit.h"
+#include "game/track/CollectItem.h"
+#include "game/track/CollectItemParent.h"
+#include "game/track/CollectObject.h"
+#include "game/track/CountEvolveManager.h"
+#include "game/track/CountHit.h"
+#include "game/track/EvolveHit.h"
 #include "game/track/Gate.h"
 #include "game/track/GateType.h"
 #include "game/track/GiftBox.h"
@@ -22,3 +30,4 @@
 #include "game/track/TopBricks.h"
 #include "game/track/TrackState.h"
 #include "game/track/UpgradeBarManager.h"
+#include "game/track/UpgradeObject.h"
