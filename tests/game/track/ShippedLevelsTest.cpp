@@ -3,6 +3,8 @@
 // era, every kind of gate, block and prize appears, and the levels harden in the order they are played.
 #include "engine/physics/BoxCollider.h"
 #include "game/finish/FinishManager.h"
+#include "game/minigames/MinigameManager.h"
+#include "game/minigames/SoldierWheel.h"
 #include "tests/game/track/GateFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +61,8 @@ struct LevelSummary {
     int coins = 0;
     float trackStart = 0.0f, trackEnd = 0.0f;
     float endZ = 0.0f; // the finish line or the era gate
+    std::vector<float> wheels;  // soldier wheels, world z
+    std::vector<float> areas;   // minigame areas in play order, world z
     bool eraGate = false;
     float eraGateWidth = 0.0f;
 };
@@ -71,6 +75,8 @@ LevelSummary Summarise(const std::string& templateName) {
     (void)tw.GetWorld().Service<PhysicsWorld>();
     // The finish wall and its dressing read the era from the game scene's YearManager.
     tw.Instantiate(R"({"name": "YearManager", "components": [{"type": "YearManager"}]})");
+    // Counter stations stack their objects from the pools on their first frame, as in the game.
+    tw.InstantiateTemplate("templates/Services");
     GameObject* level = tw.InstantiateTemplate(templateName);
     if (!level) {
         s.problems.push_back("does not build");
@@ -128,6 +134,11 @@ LevelSummary Summarise(const std::string& templateName) {
             if (const GameObject* r = row.Get())
                 s.wallEnd = std::max(s.wallEnd, r->GetTransform().Position().z);
     }
+    for (auto* w : level->GetComponentsInChildren<game::SoldierWheel>())
+        s.wheels.push_back(w->GetTransform().Position().z);
+    for (auto* manager : level->GetComponentsInChildren<game::MinigameManager>())
+        for (Transform* area : manager->GetTransform().Children())
+            s.areas.push_back(area->Position().z);
     for (auto* m : level->GetComponentsInChildren<game::Money>()) {
         if (m->GetGameObject().GetComponentInParent<game::FinishManager>(true)) continue; // paid by the wall
         ++s.coins;
@@ -339,7 +350,17 @@ TEST_P(ShippedLevel, AFinishWallWithItsSignClosesTheRunOnTrackAndGround) {
     ASSERT_TRUE(s.finishWall);
     EXPECT_TRUE(s.highScoreSign);
     EXPECT_GT(s.wallStart, s.endZ) << "the finish line must come before the wall";
-    EXPECT_LT(s.wallStart - s.endZ, 12.0f) << "the wall stands too far past the finish line";
+    // Between the finish line and the wall: the soldier wheel, then one to three minigame areas.
+    ASSERT_EQ(s.wheels.size(), 1u) << "one soldier wheel past the finish line";
+    EXPECT_GT(s.wheels[0], s.endZ);
+    ASSERT_FALSE(s.areas.empty()) << "no minigame area past the finish line";
+    EXPECT_LE(s.areas.size(), 3u);
+    EXPECT_GT(s.areas.front(), s.wheels[0] + 20.0f) << "the band from the wheel needs room";
+    for (std::size_t i = 1; i < s.areas.size(); ++i)
+        EXPECT_GT(s.areas[i], s.areas[i - 1] + 30.0f) << "area " << i << " overlaps the one before";
+    // The board stands 14 units into its area and is passed under before the wall.
+    EXPECT_GT(s.wallStart, s.areas.back() + 20.0f) << "the wall stands in the last minigame area";
+    EXPECT_LT(s.wallStart - s.areas.back(), 45.0f) << "the wall stands too far past the last area";
     EXPECT_GE(s.wallEnd, s.wallStart + 27.0f) << "every row of the wall is in place";
     EXPECT_GT(s.trackEnd, s.wallEnd + 5.0f) << "the squad runs off the track behind the wall";
 
