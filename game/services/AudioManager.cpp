@@ -15,6 +15,10 @@ ENGINE_REGISTER_COMPONENT(AudioManager)
 ENGINE_CONTENT_FILE_FIELD(SFX, Clip, "sounds/", ".wav")
 
 void AudioManager::OnEnable() {
+    // The settings sheet flips the switch from what it shows, the stored choice: start from it too, or
+    // a press before the level has loaded would store the opposite of what the sheet then shows. It is
+    // applied to the source when the level loads.
+    soundState = engine::Prefs::GetInt(SoundKey, 1);
     if (!audioSource)
         engine::Log::Error("AudioManager on \"" + GetGameObject().GetName() +
                                "\": audioSource is not set; set it to the AudioSource that plays the effects",

@@ -80,7 +80,8 @@ TEST(YearPanel, NextLeavesThePanelAndLoadsTheNextLevel) {
     Panels p;
     p.Run().StartGame();
     p.Run().NextYear();
-    p.tw.Advance(1.1f);
+    // The panel shows 1 s after the win and its button 3 s after that.
+    p.tw.Advance(4.1f);
     ASSERT_TRUE(p.Shown(PanelType::Year));
     ASSERT_TRUE(p.tw.Click("EraNextButton"));
     EXPECT_FALSE(p.Shown(PanelType::Year));
@@ -88,7 +89,7 @@ TEST(YearPanel, NextLeavesThePanelAndLoadsTheNextLevel) {
     EXPECT_EQ(p.reloads, 1);
 }
 
-TEST(StaticPanel, TheSettingsButtonTakesATapAndChangesNothingYet) {
+TEST(StaticPanel, TheSettingsButtonTakesATapWithoutStartingARunOrSwitchingPanels) {
     Panels p;
     ASSERT_TRUE(p.tw.Click("SettingsButton"));
     p.tw.Step();
@@ -117,6 +118,7 @@ TEST(PanelContent, EveryKindOnceAndEveryButtonOnTheScreenUnderATap) {
     for (const auto& [type, name] : buttons) {
         manager->ShowPanel(type, true);
         p.tw.Step();
+        if (type == PanelType::Year) p.tw.Advance(3.1f); // the era panel's button comes after 3 s
         engine::Button* button = engine::test::FindButton(p.tw.GetWorld(), name);
         ASSERT_NE(button, nullptr) << name;
         ui.Layout();
