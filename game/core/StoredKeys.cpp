@@ -12,13 +12,6 @@ using engine::PrefType;
 
 const PrefKeys::Key zoneColorListed{"_zone_color", PrefType::Int, "0", "index of the scenery colour",
                                     "Zoning (scenery)"};
-const PrefKeys::Key tutorialListed{"NewTutorialKey", PrefType::Int, "0", "the tutorial is done (1)",
-                                   "NewTutorialManager"};
-const PrefKeys::Pattern tutorialHintListed =
-    PrefKeys::Pattern("tutorial_", "name", "", PrefType::Int, "0",
-                      "the tutorial hint of that name was shown (1)", "TutorialData");
-const PrefKeys::Key fpsCounterListed{"FPSCounter", PrefType::Int, "0", "developer frame counter on (1)",
-                                     "AdminPanel (read by FPSContainer)"};
 
 } // namespace
 
