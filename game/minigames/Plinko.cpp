@@ -55,11 +55,13 @@ void Plinko::Start() {
     ResetTimeScale();
     const PlinkoReward* reward = CurrentReward();
     if (!reward)
-        engine::Log::Error(Where() + "rewards is empty, so the board pays nothing and shows no reward; give it "
-                                     "at least one",
+        engine::Log::Error(Where() +
+                               "rewards is empty, so the board pays nothing and shows no reward; give it "
+                               "at least one",
                            this);
     if (!rewardBox)
-        engine::Log::Error(Where() + "rewardBox is not set, so nothing counts the objects that fall in", this);
+        engine::Log::Error(Where() + "rewardBox is not set, so nothing counts the objects that fall in",
+                           this);
     if (!plinkoCup) engine::Log::Error(Where() + "plinkoCup is not set, so the board never pours", this);
     if (RewardBox* box = rewardBox.Get(); box && reward) {
         box->SetCounterTexts(reward->requiredAmount);
@@ -143,8 +145,7 @@ engine::Routine Plinko::CompleteLater() {
 
 void Plinko::StartTimerObservable() {
     moveDisposable.Dispose();
-    moveDisposable =
-        engine::Observable::EveryUpdate().TakeUntilDisable(*this).Subscribe([this] { Timer(); });
+    moveDisposable = engine::Observable::EveryUpdate().TakeUntilDisable(*this).Subscribe([this] { Timer(); });
 }
 
 void Plinko::StopTimerObservable() {

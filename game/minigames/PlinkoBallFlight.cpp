@@ -6,7 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiWorldPoint.h"
 #include "game/core/GameConfig.h"
-#include "game/track/UpgradeBarManager.h"
+#include "game/ui/InGamePanel.h"
+#include "game/ui/UIManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -16,15 +17,19 @@ namespace game {
 
 namespace {
 constexpr float ZeroDirectionLength = 1e-5f;
-// As for flying bricks: a handle drawn over the screen stands for the scene point this far in front of
-// the camera that shows under it.
+// As for flying bricks: the counter is drawn over the screen, so a ball aims at the scene point this far
+// in front of the camera that shows under it.
 constexpr float FlightTargetDistance = 15.0f;
 } // namespace
 
+InGamePanel* PlinkoBallFlight::Panel() {
+    const UIManager* panels = UIManager::Instance();
+    return panels ? dynamic_cast<InGamePanel*>(panels->GetPanel(PanelType::InGame)) : nullptr;
+}
+
 std::optional<glm::vec3> PlinkoBallFlight::CounterPoint() {
-    // Stands in for the in-game panel's cup handle until that panel exists.
-    const UpgradeBarManager* bar = UpgradeBarManager::Instance();
-    const engine::Transform* handle = bar ? bar->EvolveBarHandle() : nullptr;
+    const InGamePanel* panel = Panel();
+    const engine::Transform* handle = panel ? panel->CupHandle() : nullptr;
     if (!handle) return std::nullopt;
     if (const auto* rect = handle->GetGameObject().GetComponent<engine::RectTransform>())
         return engine::UiWorldPoint(*rect, FlightTargetDistance);
@@ -43,7 +48,7 @@ bool PlinkoBallFlight::Step(engine::Transform& ball, const glm::vec3& target, gl
 }
 
 void PlinkoBallFlight::CountArrival() {
-    // The in-game panel's IncreaseCupCountText() goes here once the panel is part of the game.
+    if (InGamePanel* panel = Panel()) panel->IncreaseCupCountText();
 }
 
 } // namespace game

@@ -50,11 +50,11 @@ void PlinkoBallObject::MoveToBar() {
     disposable.Dispose();
     shrinkTween.Kill();
     engine::Transform& self = GetTransform();
-    shrinkTween =
-        engine::Tween::Scale(self, self.LocalScale() * 0.5f, ShrinkDuration).SetDelay(ShrinkDelay).SetRealTime();
-    disposable = engine::Observable::Timer(FlightDelay, 0.0f).TakeUntilDisable(*this).Subscribe([this] {
-        FlyStep();
-    });
+    shrinkTween = engine::Tween::Scale(self, self.LocalScale() * 0.5f, ShrinkDuration)
+                      .SetDelay(ShrinkDelay)
+                      .SetRealTime();
+    disposable =
+        engine::Observable::Timer(FlightDelay, 0.0f).TakeUntilDisable(*this).Subscribe([this] { FlyStep(); });
 }
 
 void PlinkoBallObject::FlyStep() {

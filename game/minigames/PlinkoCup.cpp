@@ -9,8 +9,11 @@
 #include "engine/tween/Tween.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
+#include "game/core/LevelManager.h"
+#include "game/core/YearManager.h"
 #include "game/minigames/Plinko.h"
 #include "game/services/PoolManager.h"
+#include "game/ui/NewTutorialManager.h"
 
 #include <algorithm>
 #include <charconv>
@@ -60,10 +63,22 @@ void PlinkoCup::MoveHorizontal() {
         firstTouchDetected = true;
         StartSpawningObjects();
         if (Plinko* board = plinko.Get()) board->StartTimerObservable();
-        // The first level's tutorial ends its plinko step on this drag once the game has a tutorial.
+        // The first drag on the first level of the first era ends the tutorial for good.
+        if (YearManager* years = YearManager::Instance(); years && years->GetYear() == 0)
+            if (LevelManager* levels = LevelManager::Instance(); levels && levels->GetLevelIndex() == 0)
+                if (NewTutorialManager* tutorial = NewTutorialManager::Instance())
+                    tutorial->TutorialComplete();
         if (EventManager* bus = EventManager::Instance()) bus->RaiseEvent(GameEvent::PlinkoStarted);
     }
     Translate(screenDelta);
+}
+
+void PlinkoCup::CompleteTutorial() {
+    // Only the very first level teaches the plinko.
+    YearManager* years = YearManager::Instance();
+    LevelManager* levels = LevelManager::Instance();
+    if (!years || !levels || years->GetYear() != 0 || levels->GetLevelIndex() != 0) return;
+    if (NewTutorialManager* tutorial = NewTutorialManager::Instance()) tutorial->TutorialComplete();
 }
 
 void PlinkoCup::Translate(glm::vec2 delta) {

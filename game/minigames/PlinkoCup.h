@@ -1,8 +1,9 @@
 #pragma once
 // PlinkoCup: the cup at the top of a plinko board. From PlinkoActivate on it follows the player's
 // horizontal drag (local x within [-3, 1]); the first drag tilts it, starts the board's countdown,
-// raises PlinkoStarted and pours its objects one by one (the first 0.7 s after the drag, then every
-// spawnDelay, game time). MinigameExit stops the steering and the pouring; objects not yet poured stay.
+// ends the tutorial on the game's first level, raises PlinkoStarted and pours its objects one by one (the
+// first 0.7 s after the drag, then every spawnDelay, game time). MinigameExit stops the steering and the
+// pouring; objects not yet poured stay.
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/flow/Subscription.h"
@@ -46,7 +47,8 @@ public:
     engine::Handle<Plinko> plinko;
     /// Which fingers steer: all but those that began over the interface.
     engine::FingerFilter use{.ignoreStartedOverGui = true, .keepLifted = true};
-    BOOST_DESCRIBE_CLASS(PlinkoCup, (engine::Component), (cup, spawnPoint, spawnDelay, ballText, plinko), (), ())
+    BOOST_DESCRIBE_CLASS(PlinkoCup, (engine::Component), (cup, spawnPoint, spawnDelay, ballText, plinko), (),
+                         ())
 
     /// The cup follows the fingers every frame, waiting for a first drag again.
     void StartMove();
@@ -79,6 +81,9 @@ protected:
     void OnEnable() override;
 
 private:
+    /// On the first level of the first era, the first drag ends the plinko tutorial.
+    void CompleteTutorial();
+
     glm::vec2 screenDelta{0.0f};
     engine::Subscription moveDisposable;
     engine::Subscription spawnDisposable;

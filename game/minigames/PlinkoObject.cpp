@@ -124,8 +124,9 @@ void PlinkoObject::InheritHitMultipliers(
 }
 
 bool PlinkoObject::HasUsed(const PlinkoMultiplierPoint& point) const {
-    return std::any_of(localHitMultipliers.begin(), localHitMultipliers.end(),
-                       [&point](const engine::Handle<PlinkoMultiplierPoint>& used) { return used.Get() == &point; });
+    return std::any_of(
+        localHitMultipliers.begin(), localHitMultipliers.end(),
+        [&point](const engine::Handle<PlinkoMultiplierPoint>& used) { return used.Get() == &point; });
 }
 
 void PlinkoObject::OnCollisionEnter(const engine::Collision& collision) {
@@ -151,9 +152,8 @@ void PlinkoObject::OnCollisionStay(const engine::Collision& collision) {
 
 void PlinkoObject::MoveToBar() {
     disposable.Dispose();
-    disposable = engine::Observable::Timer(FlightDelay, 0.0f).TakeUntilDisable(*this).Subscribe([this] {
-        FlyStep();
-    });
+    disposable =
+        engine::Observable::Timer(FlightDelay, 0.0f).TakeUntilDisable(*this).Subscribe([this] { FlyStep(); });
 }
 
 void PlinkoObject::FlyStep() {

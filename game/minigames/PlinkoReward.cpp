@@ -38,8 +38,9 @@ void AddSoldiers(PoolName pool, float offsetX, int count) {
     if (const engine::Transform* area = band ? band->GetMinigamePos() : nullptr)
         origin = area->Position();
     else
-        engine::Log::Warning("PlinkoReward: no current minigame area (BandManager and MinigameManager), so the "
-                             "reward's soldiers appear beside the world origin");
+        engine::Log::Warning(
+            "PlinkoReward: no current minigame area (BandManager and MinigameManager), so the "
+            "reward's soldiers appear beside the world origin");
     const glm::vec3 at = origin + glm::vec3(offsetX, 0.0f, PlinkoReward::SoldierOffsetZ);
     for (int i = 0; i < count; ++i) {
         engine::GameObject* item = pools->GetFromPool(pool, at, 0);

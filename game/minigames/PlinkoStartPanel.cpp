@@ -11,9 +11,11 @@ void PlinkoStartPanel::OnEnable() {
     EventManager* bus = EventManager::Instance();
     if (!bus) return;
     bus->SubscribeEvent(
-        GameEvent::MinigameEnter, *this, [this] { PanelActivate(true); }, EventManager::Lifetime::UntilDisable);
+        GameEvent::MinigameEnter, *this, [this] { PanelActivate(true); },
+        EventManager::Lifetime::UntilDisable);
     bus->SubscribeEvent(
-        GameEvent::PlinkoStarted, *this, [this] { PanelActivate(false); }, EventManager::Lifetime::UntilDisable);
+        GameEvent::PlinkoStarted, *this, [this] { PanelActivate(false); },
+        EventManager::Lifetime::UntilDisable);
 }
 
 void PlinkoStartPanel::PanelActivate(bool activate) {

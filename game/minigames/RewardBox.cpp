@@ -142,15 +142,16 @@ void RewardBox::RewardInfoAnimation() {
         return;
     }
     infoTween.Kill();
-    infoTween = engine::Tween::LocalMoveY(*container, container->LocalPosition().y + InfoRise, InfoRiseDuration)
-                    .SetLink(*this)
-                    .OnComplete([this] {
-                        if (const PlinkoReward* reward = CurrentReward()) SetInfoContainer(reward->GetDescription());
-                        engine::Transform* slide = rewardInfoContainer.Get();
-                        if (!slide) return;
-                        slide->SetLocalPosition(InfoEnterFrom);
-                        infoTween = engine::Tween::LocalMoveY(*slide, InfoRestY, InfoEnterDuration).SetLink(*this);
-                    });
+    infoTween =
+        engine::Tween::LocalMoveY(*container, container->LocalPosition().y + InfoRise, InfoRiseDuration)
+            .SetLink(*this)
+            .OnComplete([this] {
+                if (const PlinkoReward* reward = CurrentReward()) SetInfoContainer(reward->GetDescription());
+                engine::Transform* slide = rewardInfoContainer.Get();
+                if (!slide) return;
+                slide->SetLocalPosition(InfoEnterFrom);
+                infoTween = engine::Tween::LocalMoveY(*slide, InfoRestY, InfoEnterDuration).SetLink(*this);
+            });
 }
 
 bool RewardBox::IsShuffling() {
@@ -186,7 +187,8 @@ engine::Routine RewardBox::VasesAnimations() {
     vaseTweens[0] = engine::Tween::LocalMoveY(front, SunkVaseY, animDuration)
                         .SetEase(engine::Ease::Linear)
                         .OnComplete([vase = engine::Handle<engine::Transform>(front)] {
-                            if (engine::Transform* t = vase.Get()) t->SetLocalPosition({BackOfRowX, VaseRowY, 0.0f});
+                            if (engine::Transform* t = vase.Get())
+                                t->SetLocalPosition({BackOfRowX, VaseRowY, 0.0f});
                         });
     vaseTweens[1] = engine::Tween::LocalMoveX(second, FrontVaseX, animDuration).SetEase(engine::Ease::Linear);
     vaseTweens[2] = engine::Tween::LocalMoveX(third, SecondVaseX, animDuration).SetEase(engine::Ease::Linear);

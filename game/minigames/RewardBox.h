@@ -60,8 +60,8 @@ public:
     /// Seconds (game time) of the vase shuffle.
     float animDuration = 1.0f;
     BOOST_DESCRIBE_CLASS(RewardBox, (engine::Component),
-                         (plinko, counterText, infoText, vases, unknownSprite, rewardImage, rewardInfoContainer,
-                          animDuration),
+                         (plinko, counterText, infoText, vases, unknownSprite, rewardImage,
+                          rewardInfoContainer, animDuration),
                          (), ())
 
     /// The display restarts: 0 of n.

@@ -142,8 +142,10 @@ TEST(PlinkoBoard, TheDumpShowsTheBoardsProgress) {
 
 TEST(PlinkoBoard, TheDumpFollowsTheCurrentAreasBoardNotAnIdleOne) {
     // Another board, earlier in the scene and activated too: the dump must still show the area's.
-    Board f(Settings{.area = true,
-                     .before = R"(, {"template": "templates/t/Board", "name": "Idle", "transform": {"position": [50, 0, 0]},
+    Board f(Settings{
+        .area = true,
+        .before =
+            R"(, {"template": "templates/t/Board", "name": "Idle", "transform": {"position": [50, 0, 0]},
                                   "overrides": {"components/Plinko/timer": 7}})"});
     ASSERT_NE(f.manager, nullptr);
     f.tw.GetScene().FindRoot("Idle")->GetComponent<game::Plinko>()->PlinkoActivate();

@@ -89,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Drags, Steering,
                          testing::Values(SteerCase{"Right", 10.0f, 0.5f}, SteerCase{"Left", -10.0f, -0.5f},
                                          SteerCase{"FarRightStopsAtOne", 1000.0f, 1.0f},
                                          SteerCase{"FarLeftStopsAtMinusThree", -1000.0f, -3.0f}),
-                         [](const testing::TestParamInfo<SteerCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SteerCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(PlinkoCup, AFingerThatDoesNotMoveNeitherStartsNorMovesIt) {
     Board f;
@@ -125,6 +127,16 @@ TEST(PlinkoCup, MinigameExitStopsSteeringAndPouringAndKeepsTheRestInTheCup) {
     f.Drag(-40.0f);
     EXPECT_FALSE(f.cup->MoveEnabled());
     EXPECT_FLOAT_EQ(f.cup->GetTransform().LocalPosition().x, x);
+}
+
+TEST(PlinkoCup, TheFirstDragOfTheFirstLevelEndsTheTutorial) {
+    for (int level : {0, 1}) {
+        SCOPED_TRACE(level);
+        Board f(Settings{.levelIndex = level});
+        f.Activate();
+        f.Drag();
+        EXPECT_EQ(Prefs::GetInt("NewTutorialKey", 0), level == 0 ? 1 : 0);
+    }
 }
 
 } // namespace

@@ -2,8 +2,9 @@
 // A small plinko board in the game's own content: the shipped pool templates and physics layers, a
 // tuning record with the default reward colours, and a board of the bare parts: a cup 1 unit above
 // the board's origin (which stands at BoardOrigin), a reward box 2 units under it whose trigger spans
-// the board, and two flippers far off to the sides; or the shipped board. Objects poured from the cup fall straight into the
-// box. With `area`, the board stands in a minigame area (manager, band, twelve slots) as in a level.
+// the board, and two flippers far off to the sides; or the shipped board. Objects poured from the cup fall
+// straight into the box. With `area`, the board stands in a minigame area (manager, band, twelve slots) as in
+// a level.
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
@@ -48,6 +49,9 @@ struct Settings {
     std::string before;
     /// The board's template: by default the bare one above.
     std::string board = "templates/t/Board";
+    /// With the era and level managers (one era of two levels, this one stored as played) and the
+    /// tutorial; none when negative.
+    int levelIndex = -1;
 };
 
 inline std::string VaseJson(int i) {
@@ -62,8 +66,8 @@ inline std::string VaseJson(int i) {
 inline std::string BoardJson(const Settings& s) {
     return R"({"name": "Board", "transform": {"position": [0, 10, 0]},
       "components": [{"type": "Plinko", "plinkoObjectCount": )" +
-           std::to_string(s.boardObjects) + R"(, "timer": )" + std::to_string(s.timer) +
-           R"(, "rewards": )" + s.rewards + R"(,
+           std::to_string(s.boardObjects) + R"(, "timer": )" + std::to_string(s.timer) + R"(, "rewards": )" +
+           s.rewards + R"(,
         "plinkoCup": "Cup", "rewardBox": "Box", "fxPos": "Box", "plinkoLeftFlipper": "Left",
         "plinkoRightFlipper": "Right", "flipperColliders": ["Left", "Right"]}],
       "children": [
@@ -116,8 +120,8 @@ inline std::string AreaJson(const Settings& s) {
     std::string slots, list;
     for (int i = 0; i < 12; ++i) {
         const std::string n = "Slot" + std::to_string(i);
-        slots += std::string(i ? ", " : "") + R"({"name": ")" + n + R"(", "transform": {"position": [-6, 0, )" +
-                 std::to_string(i) + "]}}";
+        slots += std::string(i ? ", " : "") + R"({"name": ")" + n +
+                 R"(", "transform": {"position": [-6, 0, )" + std::to_string(i) + "]}}";
         list += std::string(i ? ", " : "") + "\"Minigames/Area/Slots/" + n + "\"";
     }
     return R"({"name": "Minigames", "components": [{"type": "MinigameManager"}], "children": [
@@ -156,13 +160,23 @@ struct Board {
         tw.AddContentFile("templates/t/Board.json", BoardJson(s));
         // The physics layers are named when the physics starts: before any content names them.
         (void)tw.GetWorld().Service<engine::PhysicsWorld>();
-        std::string children = PoolsJson() + s.before + ", " + (s.area ? AreaJson(s) : BoardRef(s)) + s.more;
+        std::string managers;
+        if (s.levelIndex >= 0) {
+            engine::Prefs::SetInt("LevelIndexKey", s.levelIndex);
+            managers = R"(, {"name": "YearManager", "components": [{"type": "YearManager"}]},
+                {"name": "LevelManager", "components": [{"type": "LevelManager", "ages": )" +
+                       gametest::Ages(tw, {2}) + R"(}]},
+                {"name": "Tutorial", "components": [{"type": "NewTutorialManager"}]})";
+        }
+        std::string children =
+            PoolsJson() + managers + s.before + ", " + (s.area ? AreaJson(s) : BoardRef(s)) + s.more;
         gametest::LoadGame(tw, children);
         bus = game::EventManager::Instance();
         pools = game::PoolManager::Instance();
         manager = game::MinigameManager::Instance();
         game::MiniGameArea* current = manager ? manager->GetCurrentMinigame() : nullptr;
-        plinko = current ? current->plinko.Get() : tw.GetScene().FindRoot("Board")->GetComponent<game::Plinko>();
+        plinko =
+            current ? current->plinko.Get() : tw.GetScene().FindRoot("Board")->GetComponent<game::Plinko>();
         cup = plinko ? plinko->plinkoCup.Get() : nullptr;
         box = plinko ? plinko->rewardBox.Get() : nullptr;
         for (game::GameEvent e : {game::GameEvent::PlinkoStarted, game::GameEvent::PlinkoCompleted,

@@ -90,9 +90,11 @@ TEST(PlinkoObject, AMultiplierPointSplitsALineageOnceIntoCopiesOnARing) {
     std::vector<glm::vec3> offsets;
     for (PlinkoObject* copy : copies)
         offsets.push_back(copy->GetTransform().Position() - at);
-    std::sort(offsets.begin(), offsets.end(), [](const glm::vec3& a, const glm::vec3& b) { return a.x > b.x; });
+    std::sort(offsets.begin(), offsets.end(),
+              [](const glm::vec3& a, const glm::vec3& b) { return a.x > b.x; });
     EXPECT_NEAR(glm::distance(offsets[0], glm::vec3(0.2f, 0.0f, 0.0f)), 0.0f, 1e-4f) << "0 degrees";
-    EXPECT_NEAR(glm::distance(offsets[1], glm::vec3(0.1f, 0.0f, 0.2f * std::sin(glm::radians(60.0f)))), 0.0f, 1e-4f)
+    EXPECT_NEAR(glm::distance(offsets[1], glm::vec3(0.1f, 0.0f, 0.2f * std::sin(glm::radians(60.0f)))), 0.0f,
+                1e-4f)
         << "60 degrees";
 
     // Again for the first object and for each copy: the throw, no more copies.
@@ -189,7 +191,9 @@ TEST_P(Pads, OnlyAForcePadThrowsWhatLiesOnIt) {
 INSTANTIATE_TEST_SUITE_P(Surfaces, Pads,
                          testing::Values(PadCase{"ForcePad", "PlinkoForceApplicator", true},
                                          PadCase{"PlainSlab", "Untagged", false}),
-                         [](const testing::TestParamInfo<PadCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PadCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(PlinkoMultiplierPoint, LabelsItsMultiplierAndPunchesBackToItsOwnScale) {
     EXPECT_EQ(PlinkoMultiplierPoint::Label(3), "X3");

@@ -99,8 +99,8 @@ TEST(ShippedPlinkoBoard, AGameCountsEveryObjectPaysAndCompletesOnceEmpty) {
 TEST(ShippedPlinkoBoard, FreshObjectsFallOntoTheBoardNotThroughIt) {
     Board f(ShippedBoard());
     // Straight above a peg of the top row, on the safe layer.
-    GameObject* go = f.pools->GetFromPool(game::PoolName::PlinkoObject, BoardOrigin + plinkotest::AreaOrigin +
-                                                                             glm::vec3(0.0f, 10.3f, 0.0f), 0);
+    GameObject* go = f.pools->GetFromPool(
+        game::PoolName::PlinkoObject, BoardOrigin + plinkotest::AreaOrigin + glm::vec3(0.0f, 10.3f, 0.0f), 0);
     f.tw.Advance(0.9f); // free, it would have fallen 4 units by now
     EXPECT_EQ(go->GetLayerName(), "PlinkoBall");
     EXPECT_GT(go->GetTransform().Position().y - f.plinko->GetTransform().Position().y, 9.0f)

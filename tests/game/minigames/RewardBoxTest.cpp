@@ -92,8 +92,7 @@ class Kinds : public testing::TestWithParam<KindCase> {};
 
 TEST_P(Kinds, EachKindPaysWhatItSays) {
     const KindCase c = GetParam();
-    Board f(Settings{.area = true,
-                     .more = R"(, {"template": "templates/PlayerStats"},
+    Board f(Settings{.area = true, .more = R"(, {"template": "templates/PlayerStats"},
                         {"name": "Bar", "components": [{"type": "UpgradeBarManager"}]})"});
     const float money = Money();
     c.reward.GetTheReward();
@@ -110,16 +109,23 @@ const auto Outside = static_cast<PlinkoRewardType>(9);
 
 INSTANTIATE_TEST_SUITE_P(
     Rewards, Kinds,
-    testing::Values(
-        KindCase{"EvolveTwice", {PlinkoRewardType::EvolveSoldiers, 2, 1}, {"AllSoldiersEvolve", "AllSoldiersEvolve"}},
-        KindCase{"TwoCommonSoldiers", {PlinkoRewardType::ExtraCommonSoldier, 2, 1}, {}, 2},
-        KindCase{"ARareSoldier", {PlinkoRewardType::ExtraRareSoldier, 1, 1}, {}, 0, 1},
-        KindCase{"AnEpicSoldier", {PlinkoRewardType::ExtraEpicSoldier, 1, 1}, {}, 0, 0, 1},
-        KindCase{"Money", {PlinkoRewardType::ExtraMoney, 50, 1}, {}, 0, 0, 0, 50.0f},
-        KindCase{"FireRate", {PlinkoRewardType::FireRate, 100, 1}, {"GateEnter"}},
-        KindCase{"TwoCapacityLevels", {PlinkoRewardType::SoldierWheelCount, 2, 1},
-                 {"CapacityReward", "CapacityReward"}, 0, 0, 0, 0.0f, true},
-        KindCase{"AKindOutsideTheListPaysNothing", {Outside, 3, 1}, {}}),
+    testing::Values(KindCase{"EvolveTwice",
+                             {PlinkoRewardType::EvolveSoldiers, 2, 1},
+                             {"AllSoldiersEvolve", "AllSoldiersEvolve"}},
+                    KindCase{"TwoCommonSoldiers", {PlinkoRewardType::ExtraCommonSoldier, 2, 1}, {}, 2},
+                    KindCase{"ARareSoldier", {PlinkoRewardType::ExtraRareSoldier, 1, 1}, {}, 0, 1},
+                    KindCase{"AnEpicSoldier", {PlinkoRewardType::ExtraEpicSoldier, 1, 1}, {}, 0, 0, 1},
+                    KindCase{"Money", {PlinkoRewardType::ExtraMoney, 50, 1}, {}, 0, 0, 0, 50.0f},
+                    KindCase{"FireRate", {PlinkoRewardType::FireRate, 100, 1}, {"GateEnter"}},
+                    KindCase{"TwoCapacityLevels",
+                             {PlinkoRewardType::SoldierWheelCount, 2, 1},
+                             {"CapacityReward", "CapacityReward"},
+                             0,
+                             0,
+                             0,
+                             0.0f,
+                             true},
+                    KindCase{"AKindOutsideTheListPaysNothing", {Outside, 3, 1}, {}}),
     [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST(PlinkoReward, FireRateRaisesTheRateAsTheStatItselfDoes) {
@@ -233,7 +239,8 @@ TEST(RewardBox, EachRewardShufflesTheVasesByOne) {
     EXPECT_EQ(VaseNames(*f.box), (std::vector<std::string>{"Money +50", "?", "?"}));
     EXPECT_NEAR(second->GetTransform().LocalPosition().x, RewardBox::FrontVaseX, 1e-4f);
     EXPECT_NEAR(third->GetTransform().LocalPosition().x, RewardBox::SecondVaseX, 1e-4f);
-    EXPECT_NEAR(glm::distance(first->GetTransform().LocalPosition(), glm::vec3(3.0f, -0.75f, 0.0f)), 0.0f, 1e-4f)
+    EXPECT_NEAR(glm::distance(first->GetTransform().LocalPosition(), glm::vec3(3.0f, -0.75f, 0.0f)), 0.0f,
+                1e-4f)
         << "the old front vase waits at the back of the row";
 }
 
@@ -252,10 +259,13 @@ TEST(RewardBox, ARewardDuringAShuffleLandsTheShuffleFirst) {
 }
 
 TEST(PlinkoStartPanel, ShowsAtMinigameEnterAndHidesAtTheFirstDrag) {
-    Board f(Settings{.area = true,
-                     .more = R"(, {"name": "StartPanel", "components": [{"type": "PlinkoStartPanel", "root": "StartPanel/Prompt"}],
+    Board f(Settings{
+        .area = true,
+        .more =
+            R"(, {"name": "StartPanel", "components": [{"type": "PlinkoStartPanel", "root": "StartPanel/Prompt"}],
                                   "children": [{"name": "Prompt", "active": false}]})"});
-    GameObject& prompt = f.tw.GetScene().FindRoot("StartPanel")->GetTransform().Find("Prompt")->GetGameObject();
+    GameObject& prompt =
+        f.tw.GetScene().FindRoot("StartPanel")->GetTransform().Find("Prompt")->GetGameObject();
     EXPECT_FALSE(prompt.ActiveSelf());
     f.bus->RaiseEvent(game::GameEvent::MinigameEnter);
     EXPECT_TRUE(prompt.ActiveSelf());
