@@ -27,6 +27,8 @@
 #include "engine/render/Screen.h"
 #include "engine/render/TextureLibrary.h"
 #include "game/core/GameManager.h"
+#include "game/reporting/AnalyticsClient.h"
+#include "game/reporting/AnalyticsSettings.h"
 
 #include <SDL.h>
 
@@ -99,6 +101,7 @@ private:
     void SetUpRunOptions();
     void OpenPreferences();
     void ApplyPrefArguments();
+    void SetUpAnalytics();
     void OpenDevices();
     void StartPlay();
 
@@ -193,6 +196,7 @@ int Session::Setup() {
     SetUpRunOptions();
     OpenPreferences();
     ApplyPrefArguments();
+    SetUpAnalytics();
     if (!headless) OpenDevices();
     StartPlay();
     return -1;
@@ -343,6 +347,15 @@ void Session::ApplyPrefArguments() {
         check("--pref-string", key);
         prefs.SetString(key, value);
     }
+}
+
+void Session::SetUpAnalytics() {
+    // The queue and the settings file live beside the preferences; a headless run without a data
+    // folder keeps its events in memory and reads no settings file.
+    std::string dataDir = config.dataDir;
+    if (dataDir.empty() && !headless) dataDir = engine::PreferenceStore::DefaultDataDirectory();
+    world->Service<game::AnalyticsClient>().Configure(
+        game::AnalyticsSettings::Load(dataDir, config.analyticsEndpoint), dataDir);
 }
 
 void Session::OpenDevices() {

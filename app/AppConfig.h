@@ -27,6 +27,8 @@ struct AppConfig {
     std::string logLevel = "info";
     /// First scene; empty: MainSceneName ("Game"). A run does not start from a missing or empty one.
     std::string scene;
+    /// Where the analytics events are sent (--analytics-endpoint); empty: the settings decide.
+    std::string analyticsEndpoint;
     std::vector<std::pair<std::string, int>> prefInts;
     std::vector<std::pair<std::string, float>> prefFloats;
     std::vector<std::pair<std::string, std::string>> prefStrings;

@@ -90,6 +90,11 @@ int ParseCommandLine(int argc, char** argv, AppConfig& config) {
         ->check(CLI::IsMember({"debug", "info", "warning", "warn", "error", "off"}, CLI::ignore_case));
     auto* sceneOption = cli.add_option(
         "--scene", config.scene, "First scene, a file of content/scenes/ that holds objects (default: Game)");
+    auto* analyticsOption =
+        cli.add_option("--analytics-endpoint", config.analyticsEndpoint,
+                       "Send the analytics events to this http or https URL (default: GAME_ANALYTICS_ENDPOINT, else "
+                       "\"analytics\": {\"endpoint\"} in the data folder's settings.json; none: they stay queued)")
+            ->type_name("URL");
     cli.add_option("--pref-int", prefInts, "Set an integer preference before the first frame: KEY=N")
         ->allow_extra_args(false);
     cli.add_option("--pref-float", prefFloats, "Set a float preference before the first frame: KEY=X")
@@ -118,6 +123,9 @@ int ParseCommandLine(int argc, char** argv, AppConfig& config) {
           std::pair{sceneOption, "a scene name"}})
         if (option->count() > 0 && option->as<std::string>().empty())
             return bad(option->get_name(), "", form);
+    if (analyticsOption->count() > 0 && config.analyticsEndpoint.rfind("http://", 0) != 0 &&
+        config.analyticsEndpoint.rfind("https://", 0) != 0)
+        return bad("--analytics-endpoint", config.analyticsEndpoint, "an http:// or https:// URL");
     constexpr int64_t maxFrames = std::numeric_limits<int64_t>::max();
     constexpr int maxLevels = std::numeric_limits<int>::max();
     constexpr uint64_t maxSeed = std::numeric_limits<uint64_t>::max();

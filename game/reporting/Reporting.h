@@ -1,16 +1,28 @@
 #pragma once
-// game/reporting: the game's doors to the publishers' services (the advert providers and the
-// controller that holds the scene's provider) and the developer overlay with its frame counter.
+// game/reporting: the game's doors to the publishers' services (the analytics reporters, their
+// queued and signed client, the advert providers and the controller that holds the scene's
+// provider) and the developer overlay with its frame counter.
 #include "game/reporting/AdProvider.h"
 #include "game/reporting/AdminPanel.h"
 #include "game/reporting/AdsController.h"
+#include "game/reporting/AnalyticsClient.h"
+#include "game/reporting/AnalyticsHandler.h"
+#include "game/reporting/AnalyticsQueue.h"
+#include "game/reporting/AnalyticsSettings.h"
+#include "game/reporting/BatchSignature.h"
+#include "game/reporting/CorvaneIDConfig.h"
+#include "game/reporting/CorvaneReporter.h"
 #include "game/reporting/FPSAlignment.h"
 #include "game/reporting/FPSContainer.h"
 #include "game/reporting/FPSDisplay.h"
 #include "game/reporting/LabelStyle.h"
 #include "game/reporting/MultiLine.h"
 #include "game/reporting/OvexAdProvider.h"
+#include "game/reporting/OvexReporter.h"
+#include "game/reporting/QuessaReporter.h"
+#include "game/reporting/Reporter.h"
 #include "game/reporting/Screenshot.h"
 #include "game/reporting/ScreenshotsEditor.h"
 #include "game/reporting/ScreenshotsManager.h"
 #include "game/reporting/TavrinAdProvider.h"
+#include "game/reporting/TavrinReporter.h"
