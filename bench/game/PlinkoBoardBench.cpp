@@ -12,6 +12,7 @@
 // the point's scale, which the physics follows), work the bare side leaves out. The bare twin reports
 // engine_over_raw: the ratio of their CPU time per step.
 #include "bench/support/AllocCounter.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
@@ -129,7 +130,10 @@ void BM_PlinkoBoard(benchmark::State& state) {
     world.CreateObject("Bus").AddComponent<game::EventManager>();
     // The game's sound and vibration managers, with no sounds: what the board plays finds them and
     // plays nothing.
-    world.CreateObject("Audio").AddComponent<game::AudioManager>();
+    engine::GameObject& audio = world.CreateObject("Audio");
+    audio.SetActive(false); // wired before it wakes
+    audio.AddComponent<game::AudioManager>().audioSource = audio.AddComponent<engine::AudioSource>();
+    audio.SetActive(true);
     world.CreateObject("Haptics").AddComponent<game::HapticManager>();
     engine::GameObject* board =
         engine::content::Instantiate(library.LoadTemplate("templates/minigames/PlinkoBoard"));
