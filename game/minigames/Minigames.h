@@ -4,6 +4,7 @@
 #include "game/minigames/BandAnimation.h"
 #include "game/minigames/BandManager.h"
 #include "game/minigames/BandObject.h"
+#include "game/minigames/BandTrip.h"
 #include "game/minigames/LuckPercentage.h"
 #include "game/minigames/MiniGameArea.h"
 #include "game/minigames/MinigameManager.h"

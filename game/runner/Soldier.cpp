@@ -9,6 +9,7 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameConfig.h"
 #include "game/minigames/BandManager.h"
+#include "game/minigames/BandTrip.h"
 #include "game/minigames/MiniGameArea.h"
 #include "game/minigames/MinigameManager.h"
 #include "game/runner/Player.h"
@@ -155,11 +156,9 @@ void Soldier::OnDisable() {
 }
 
 void Soldier::MoveToBand(int index) {
-    engine::Transform& t = GetTransform();
-    t.SetParent(nullptr, true);
     tripTween.Kill();
-    const BandManager* band = BandManager::Instance();
-    if (!band) {
+    if (!BandManager::Instance()) {
+        GetTransform().SetParent(nullptr, true);
         engine::Log::Warning("Soldier '" + GetGameObject().GetName() +
                                  "': no BandManager in the scene to carry it; it goes straight into the "
                                  "minigame area. Place the band in the level.",
@@ -167,18 +166,10 @@ void Soldier::MoveToBand(int index) {
         AddToMiniGame();
         return;
     }
-    const glm::vec3 onBand = band->GetBandPosition();
-    const GameConfig* config = GameConfig::Instance();
-    const float speed = config ? config->BandObjectJumpSpeed : 3.0f;
     const engine::Handle<Soldier> self(*this);
-    tripTween = engine::Tween::Jump(t, glm::vec3(onBand.x, onBand.y, t.Position().z + 1.0f), BandJumpHeight,
-                                    BandJumps, speed)
-                    .SetSpeedBased()
-                    .SetEase(engine::Ease::Linear)
-                    .SetDelay(static_cast<float>(index) * BandLeaveInterval)
-                    .OnComplete([self] {
-                        if (Soldier* s = self.Get()) s->LandOnBand();
-                    });
+    tripTween = BandTrip::JumpOnto(GetTransform(), index, [self] {
+        if (Soldier* s = self.Get()) s->LandOnBand();
+    });
 }
 
 void Soldier::LandOnBand() {
@@ -186,24 +177,17 @@ void Soldier::LandOnBand() {
     t.SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     if (SoldierAnimator* a = soldierAnimator.Get()) a->SetSimpleRunning(true);
     const BandManager* band = BandManager::Instance();
-    engine::Transform* area = band ? band->GetMinigamePos() : nullptr;
-    if (!area) {
+    if (!band || !band->GetMinigamePos()) {
         // The manager reports a level without areas; the soldier waits at the band's start.
         engine::Log::Warning("Soldier '" + GetGameObject().GetName() +
                                  "': no minigame area to ride the band to; it stays where it landed.",
                              this);
         return;
     }
-    t.SetParent(area, true);
-    const GameConfig* config = GameConfig::Instance();
-    const float speed = config ? config->BandForwardSpeed : 10.0f;
     const engine::Handle<Soldier> self(*this);
-    tripTween = engine::Tween::LocalMoveZ(t, 0.0f, speed)
-                    .SetSpeedBased()
-                    .SetEase(engine::Ease::Linear)
-                    .OnComplete([self] {
-                        if (Soldier* s = self.Get()) s->AddToMiniGame();
-                    });
+    tripTween = BandTrip::RideIntoArea(t, [self] {
+        if (Soldier* s = self.Get()) s->AddToMiniGame();
+    });
 }
 
 void Soldier::AddToMiniGame() {

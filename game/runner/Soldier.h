@@ -61,11 +61,6 @@ public:
     /// The active model's animator component (null when the soldier has no models).
     [[nodiscard]] SoldierAnimator* GetSoldierAnimator() const;
 
-    /// Height and number of hops of the jump onto the band.
-    static constexpr float BandJumpHeight = 5.0f;
-    static constexpr int BandJumps = 1;
-    /// Seconds between two soldiers leaving for the band (index x this).
-    static constexpr float BandLeaveInterval = 0.1f;
     /// Seconds a soldier takes from the band's end into its slot; its look there.
     static constexpr float SlotSeconds = 0.2f;
     static constexpr float SlotYaw = 75.0f;

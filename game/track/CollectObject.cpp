@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GameConfig.h"
 #include "game/minigames/BandManager.h"
+#include "game/minigames/BandTrip.h"
 #include "game/minigames/MiniGameArea.h"
 #include "game/minigames/MinigameManager.h"
 #include "game/services/PoolManager.h"
@@ -42,13 +43,11 @@ void CollectObject::MoveInStack(const glm::vec3& localPosition, float seconds) {
 }
 
 void CollectObject::MoveToBandObject(int index) {
-    engine::Transform& t = GetTransform();
     stackTween.Kill();
     tripTween.Kill();
-    t.SetParent(nullptr, true);
     travelling = true;
-    const BandManager* band = BandManager::Instance();
-    if (!band) {
+    if (!BandManager::Instance()) {
+        GetTransform().SetParent(nullptr, true);
         engine::Log::Warning("CollectObject \"" + GetGameObject().GetName() +
                                  "\": no BandManager in the scene to carry it; it goes straight into the "
                                  "minigame area. Place the band in the level.",
@@ -56,41 +55,25 @@ void CollectObject::MoveToBandObject(int index) {
         ArriveAtMinigame();
         return;
     }
-    const glm::vec3 onBand = band->GetBandPosition();
-    const GameConfig* config = GameConfig::Instance();
-    const float speed = config ? config->BandObjectJumpSpeed : 3.0f;
     const engine::Handle<CollectObject> self(*this);
-    tripTween = engine::Tween::Jump(t, glm::vec3(onBand.x, onBand.y, t.Position().z + 1.0f), BandJumpHeight,
-                                    BandJumps, speed)
-                    .SetSpeedBased()
-                    .SetEase(engine::Ease::Linear)
-                    .SetDelay(static_cast<float>(index) * BandLeaveInterval)
-                    .OnComplete([self] {
-                        if (CollectObject* o = self.Get()) o->LandOnBand();
-                    });
+    tripTween = BandTrip::JumpOnto(GetTransform(), index, [self] {
+        if (CollectObject* o = self.Get()) o->LandOnBand();
+    });
 }
 
 void CollectObject::LandOnBand() {
     const BandManager* band = BandManager::Instance();
-    engine::Transform* area = band ? band->GetMinigamePos() : nullptr;
-    if (!area) {
+    if (!band || !band->GetMinigamePos()) {
         engine::Log::Warning("CollectObject \"" + GetGameObject().GetName() +
                                  "\": no minigame area to ride the band to; it stays where it landed.",
                              this);
         travelling = false;
         return;
     }
-    engine::Transform& t = GetTransform();
-    t.SetParent(area, true);
-    const GameConfig* config = GameConfig::Instance();
-    const float speed = config ? config->BandForwardSpeed : 10.0f;
     const engine::Handle<CollectObject> self(*this);
-    tripTween = engine::Tween::LocalMoveZ(t, 0.0f, speed)
-                    .SetSpeedBased()
-                    .SetEase(engine::Ease::Linear)
-                    .OnComplete([self] {
-                        if (CollectObject* o = self.Get()) o->ArriveAtMinigame();
-                    });
+    tripTween = BandTrip::RideIntoArea(GetTransform(), [self] {
+        if (CollectObject* o = self.Get()) o->ArriveAtMinigame();
+    });
 }
 
 void CollectObject::ArriveAtMinigame() {

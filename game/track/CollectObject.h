@@ -20,11 +20,6 @@ namespace game {
 
 class CollectObject : public engine::Component {
 public:
-    /// Height and number of hops of the jump onto the band.
-    static constexpr float BandJumpHeight = 5.0f;
-    static constexpr int BandJumps = 1;
-    /// Seconds between two objects of a stack leaving for the band (index x this).
-    static constexpr float BandLeaveInterval = 0.1f;
     /// Seconds from the band's end into the slot.
     static constexpr float SlotSeconds = 0.2f;
 
