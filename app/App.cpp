@@ -29,6 +29,7 @@
 #include "game/core/GameManager.h"
 #include "game/reporting/AnalyticsClient.h"
 #include "game/reporting/AnalyticsSettings.h"
+#include "game/services/LogController.h"
 
 #include <SDL.h>
 
@@ -39,6 +40,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <string_view>
 
 namespace app {
 
@@ -51,6 +53,18 @@ constexpr int64_t DefaultHeadlessFrames = 60 * 60;
 constexpr int64_t LevelsHeadlessFrames = 60 * 60 * 20;
 /// --screenshot without --frames or a script: the first frame has run Start and one Update.
 constexpr int64_t DefaultScreenshotFrames = 2;
+
+/// Whether the command line named --log-level at all: asking for the default level still means the
+/// log is wanted, which the parsed value alone cannot tell.
+bool logLevelGiven = false;
+
+bool NamesLogLevel(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--log-level" || arg.rfind("--log-level=", 0) == 0) return true;
+    }
+    return false;
+}
 
 bool HasDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -300,6 +314,8 @@ void Session::SetUpRunOptions() {
     options.autoplay = config.autoplay;
     options.levels = config.levels;
     options.traceEvents = config.traceEvents;
+    options.keepLogs = headless || !config.scriptPath.empty() || config.autoplay || config.dumpState ||
+                       screenshotMode || config.validateContent || logLevelGiven;
     options.seed = config.seed ? *config.seed : engine::Random::DrawSeed();
     world->GetRandom().Seed(options.seed);
     if (config.seed)
@@ -366,6 +382,8 @@ void Session::OpenDevices() {
 }
 
 void Session::StartPlay() {
+    // A plain windowed run goes quiet once its first scene is up; every other kind keeps its log.
+    game::LogController::Install(*world);
     world->LoadScene(FirstSceneName());
     if (config.autoplay) autoplay = std::make_unique<Autoplay>(*world, config.levels);
     if (window && !window->Offscreen()) world->AddFrameHook(engine::FramePhase::Draw, 0, [this] { Draw(); });
@@ -647,6 +665,7 @@ int Run(const AppConfig& config) {
 int Main(int argc, char** argv) {
     AppConfig config;
     if (const int early = ParseCommandLine(argc, argv, config); early >= 0) return early;
+    logLevelGiven = NamesLogLevel(argc, argv);
     return Run(config);
 }
 

@@ -24,6 +24,9 @@ public:
     bool traceEvents = false;
     /// The run's seed (--seed, or drawn and logged).
     uint64_t seed = 0;
+    /// Whether the log stays on after the first scene. Only a plain windowed run (no --headless,
+    /// --script, --autoplay, --dump-state, --screenshot or --log-level) lets the game switch it off.
+    bool keepLogs = true;
 
     /// The game registers this to let a script `raise NAME` one of its events. Returns false for a
     /// name it does not know (the script stops with an error). Empty: every `raise` is an error.

@@ -10,9 +10,6 @@ namespace {
 using engine::PrefKeys;
 using engine::PrefType;
 
-const PrefKeys::Key zoneColorListed{"_zone_color", PrefType::Int, "0", "index of the scenery colour",
-                                    "Zoning (scenery)"};
-
 } // namespace
 
 } // namespace game

@@ -1,12 +1,16 @@
 #pragma once
 // game/services: the object pool (PoolManager and its pool table), sound (AudioManager, PlaySound)
-// and vibration (HapticManager).
+// and vibration (HapticManager); the event raisers with their callback lists and the small utility kit.
 #include "game/services/AudioManager.h"
 #include "game/services/AudioType.h"
 #include "game/services/Calc.h"
+#include "game/services/CameraAspectSetter.h"
+#include "game/services/CameraController.h"
 #include "game/services/DisableAfter.h"
+#include "game/services/FloatVariable.h"
 #include "game/services/HapticManager.h"
 #include "game/services/HapticType.h"
+#include "game/services/LogController.h"
 #include "game/services/PlaySound.h"
 #include "game/services/Pool.h"
 #include "game/services/PoolManager.h"
@@ -14,3 +18,5 @@
 #include "game/services/PoolObject.h"
 #include "game/services/PooledObject.h"
 #include "game/services/SFX.h"
+#include "game/services/SkyboxManager.h"
+#include "game/services/Zoning.h"
