@@ -8,6 +8,7 @@
 #include "engine/render/Text3D.h"
 #include "game/core/Core.h"
 #include "game/finish/Finish.h"
+#include "game/minigames/Plinko.h"
 #include "game/track/Money.h"
 #include "tests/support/TestWorld.h"
 
@@ -99,5 +100,21 @@ TEST(FinishContent, AWonLevelPaysForAnUpgrade) {
         cheapest = std::min(cheapest, part->defaultPrice[0]);
     }
     ASSERT_LT(cheapest, std::numeric_limits<float>::max()) << "no upgrade in the content";
-    EXPECT_GE(config->FinishMoneyValue, cheapest) << "one blown block should buy the cheapest upgrade";
+
+    // A coin (on the track or out of a block) pays a small share, so that the many of a level add up
+    // to an upgrade or two and no single one buys it; what a plinko board pays on its way to its
+    // first money reward, with the front row's three blocks, buys the cheapest on its own.
+    EXPECT_LT(config->FinishMoneyValue, cheapest) << "a single coin should not buy an upgrade";
+    GameObject* board = tw.InstantiateTemplate("templates/minigames/PlinkoBoard");
+    ASSERT_NE(board, nullptr);
+    const game::Plinko* plinko = board->GetComponentInChildren<game::Plinko>();
+    ASSERT_NE(plinko, nullptr);
+    int firstMoney = 0;
+    for (const game::PlinkoReward& r : plinko->rewards)
+        if (r.type == game::PlinkoRewardType::ExtraMoney) {
+            firstMoney = r.rewardValue;
+            break;
+        }
+    EXPECT_GE(firstMoney + 3.0f * config->FinishMoneyValue, cheapest)
+        << "a board's first money reward and the front row should buy the cheapest upgrade";
 }
