@@ -22,3 +22,6 @@
 #include "game/minigames/RewardPicture.h"
 #include "game/minigames/SoldierWheel.h"
 #include "game/minigames/SpawnPlatform.h"
+#include "game/minigames/StackController.h"
+#include "game/minigames/StackPickup.h"
+#include "game/minigames/StackStarter.h"
