@@ -1,7 +1,8 @@
 // Operations of game types that content wires through callback lists: the player's bindable contact
-// handlers and the event channels.
+// handlers, the event channels and the bullet skills a hit object can carry.
 #include "game/core/EventChannel.h"
 #include "game/runner/Player.h"
+#include "game/runner/SkillHandler.h"
 #include "game/services/CallbackOperation.h"
 #include "game/services/GameEventTest.h"
 
@@ -10,6 +11,9 @@ namespace game {
 static const bool takeMoneyOp = RegisterOperation<&Player::OnTakeMoney>("Player", "OnTakeMoney");
 static const bool finishHitOp = RegisterOperation<&Player::FinishHit>("Player", "FinishHit");
 static const bool channelRaiseOp = RegisterOperation<&EventChannel::Raise>("EventChannel", "Raise");
+static const bool pushOp = RegisterOperation<&SkillHandler::OnPush>("SkillHandler", "OnPush");
+static const bool incomeOp = RegisterOperation<&SkillHandler::OnIncome>("SkillHandler", "OnIncome");
+static const bool fireOp = RegisterOperation<&SkillHandler::OnFire>("SkillHandler", "OnFire");
 static const bool testRaiseOp = RegisterOperation<&GameEventTest::Raise>("GameEventTest", "Raise");
 
 } // namespace game
