@@ -49,8 +49,9 @@ namespace {
 constexpr double HeadlessDelta = 1.0 / 60.0;
 /// Headless runs without a script, --frames or --levels stop here (one minute of play).
 constexpr int64_t DefaultHeadlessFrames = 60 * 60;
-/// Headless runs with --levels stop here if the levels have not ended them (twenty minutes).
-constexpr int64_t LevelsHeadlessFrames = 60 * 60 * 20;
+/// Headless runs with --levels N stop after N times this if the levels have not ended them (ten
+/// minutes of play a level: a level with its minigames takes two or three).
+constexpr int64_t LevelHeadlessFrames = 60 * 60 * 10;
 /// --screenshot without --frames or a script: the first frame has run Start and one Update.
 constexpr int64_t DefaultScreenshotFrames = 2;
 
@@ -531,7 +532,7 @@ int Session::Loop() {
     if (frameLimit < 0 && screenshotMode && !script) frameLimit = DefaultScreenshotFrames;
     int64_t bound = -1;
     if (fixed && frameLimit < 0 && !script)
-        bound = config.levels > 0 ? LevelsHeadlessFrames : DefaultHeadlessFrames;
+        bound = config.levels > 0 ? LevelHeadlessFrames * config.levels : DefaultHeadlessFrames;
 
     auto& options = world->Service<engine::RunOptions>();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
