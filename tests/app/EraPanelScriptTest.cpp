@@ -11,8 +11,8 @@
 
 namespace {
 
-// The era-gate level of the first era is its sixth template.
-constexpr const char* EraGateLevel = "--pref-int LevelIndexKey=5";
+// The era-gate level of the first era is its eighth template.
+constexpr const char* EraGateLevel = "--pref-int LevelIndexKey=7";
 
 std::ptrdiff_t IndexOf(const std::vector<std::string>& events, const std::string& name) {
     return std::find(events.begin(), events.end(), name) - events.begin();
