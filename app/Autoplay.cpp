@@ -1,6 +1,7 @@
 #include "app/Autoplay.h"
 
 #include "app/InputBridge.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RunOptions.h"
 #include "engine/core/Transform.h"
 #include "engine/input/TouchInput.h"
@@ -94,6 +95,10 @@ void Autoplay::OnSceneLoaded() {
 void Autoplay::NoteLevel() {
     shownLevel = engine::Prefs::GetInt(game::LevelManager::VirtualLevelKey, 1);
     era = std::clamp(engine::Prefs::GetInt(game::YearManager::YearKey, 0), 0, game::YearManager::MaxReadYear);
+    // Kept now: by the time a lost run is reported the level may be gone.
+    const game::LevelManager* levelManager = game::LevelManager::Instance();
+    const engine::GameObject* spawned = levelManager ? levelManager->currentLevel.Get() : nullptr;
+    if (spawned) levelName = spawned->GetName();
 }
 
 void Autoplay::OnWon() {
@@ -134,7 +139,8 @@ void Autoplay::OnLost() {
 std::string Autoplay::Where() const {
     const char* name = boost::describe::enum_to_string(static_cast<game::YearType>(era), nullptr);
     return "level " + std::to_string(shownLevel) + " in era " + std::to_string(era) +
-           (name ? std::string(" (") + name + ")" : std::string());
+           (name ? std::string(" (") + name + ")" : std::string()) +
+           (levelName.empty() ? std::string() : ", level \"" + levelName + "\"");
 }
 
 void Autoplay::Tick() {
@@ -170,6 +176,8 @@ bool Autoplay::Steer() {
     const glm::vec3 squad = root->Position();
     const game::PlayerShootHandler* shooter = game::PlayerShootHandler::Instance();
     const game::ShootType shoot = shooter ? shooter->shootType : game::ShootType::Single;
+    // Traps are gone round within the track the movement allows.
+    pilot.SetTrackHalfWidth(config->ClampedXValue);
     // The squad stops at the clamp anyway; asking beyond it only winds the finger up.
     const float target =
         std::clamp(pilot.TargetX(squad.z, squad.x, shoot), -config->ClampedXValue, config->ClampedXValue);
@@ -197,11 +205,10 @@ void Autoplay::PlayCup() {
     if (!cup || !cup->MoveEnabled() || !config) return;
     const float dt = world.Clock().deltaTime;
     if (dt <= 0.0f || config->PlinkoSensivity <= 0.0f) return;
-    // Over the whole width of the cup's reach, and back.
-    const double phase = (world.Clock().unscaledTime - minigameStart) / CupSweepSeconds * 2.0 * std::numbers::pi;
-    const float middle = (game::PlinkoCup::MinX + game::PlinkoCup::MaxX) * 0.5f;
-    const float half = (game::PlinkoCup::MaxX - game::PlinkoCup::MinX) * 0.45f;
-    const float target = middle + half * static_cast<float>(std::sin(phase));
+    // Back and forth over the board's best multipliers, as a player keeps dragging.
+    const double phase =
+        (world.Clock().unscaledTime - minigameStart) / CupSweepSeconds * 2.0 * std::numbers::pi;
+    const float target = pilot.CupTargetX(*board, *cup, phase);
     float drag = (target - cup->GetTransform().LocalPosition().x) / (config->PlinkoSensivity * dt);
     drag = std::clamp(drag, -MaxCupDragPixels, MaxCupDragPixels);
     // The first drag is what starts the pouring: it must move.

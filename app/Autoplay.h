@@ -12,8 +12,8 @@
 // the bot was (Where) and fails.
 //
 // Past the finish the squad shoots the soldier wheel by itself. At each minigame the bot keeps its
-// finger on the screen and drags the cup from side to side over the board, as a player does, until
-// the minigame ends.
+// finger on the screen and drags the cup back and forth over the board's best multipliers, as a player
+// does, until the minigame ends.
 #include "app/AutoplayPilot.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
@@ -41,7 +41,8 @@ public:
     [[nodiscard]] bool Lost() const { return lost; }
     /// Every level asked for has been won (always true without --levels).
     [[nodiscard]] bool Done() const { return levelsWon >= levels; }
-    /// The level being played as the player sees it: "level 3 in era 1 (Bow)".
+    /// The level being played as the player sees it, and the level's own name:
+    /// "level 3 in era 1 (Bow), level "Level03"".
     [[nodiscard]] std::string Where() const;
 
     /// Seconds the bot waits on a new level before it presses.
@@ -81,6 +82,8 @@ private:
     bool lost = false;
     int shownLevel = 1;
     int era = 0;
+    // The name of the spawned level, as LevelManager holds it; empty until one has spawned.
+    std::string levelName;
     double levelStart = 0.0;
     bool fingerDown = false;
     float fingerX = 0.0f;

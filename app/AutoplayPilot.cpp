@@ -3,9 +3,21 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/enemies/Enemy.h"
 #include "game/finish/FinishObject.h"
+#include "game/minigames/Plinko.h"
+#include "game/minigames/PlinkoCup.h"
+#include "game/minigames/PlinkoMultiplierPoint.h"
 #include "game/track/BarObject.h"
+#include "game/track/Barrel.h"
+#include "game/track/CollectItem.h"
+#include "game/track/CountHit.h"
 #include "game/track/Gate.h"
+#include "game/track/GiftBox.h"
+#include "game/track/Obstacle.h"
+#include "game/track/SpeedObstacle.h"
+#include "game/track/UpgradeObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +31,8 @@ namespace {
 constexpr size_t ExpectedGates = 32;
 constexpr size_t ExpectedBars = 16;
 constexpr size_t ExpectedBlocks = 40;
+constexpr size_t ExpectedOthers = 32;
+constexpr size_t ExpectedPoints = 48;
 
 // A shooting pattern gate is worth about as much as a handful of good stat gates: every bullet of the
 // rest of the level counts two or three times.
@@ -45,6 +59,41 @@ void Keep(const std::vector<T*>& found, std::vector<engine::Handle<T>>& kept, fl
     }
 }
 
+// Of the level's T, those not gone yet, kept as handles. Once per level: the search's list is its own.
+template <class T, class U>
+void KeepAll(engine::World& world, std::vector<engine::Handle<U>>& kept, float& endZ) {
+    std::vector<T*> found;
+    world.FindObjectsOfType(found);
+    for (T* t : found) {
+        kept.emplace_back(static_cast<U*>(t));
+        endZ = std::max(endZ, t->GetTransform().Position().z);
+    }
+}
+
+// The stretch of the track a trap takes, widened by the squad's body: a squad centre inside it runs
+// into the trap.
+struct Span {
+    float left = 0.0f;
+    float right = 0.0f;
+    float nearZ = 0.0f;
+    float farZ = 0.0f;
+};
+
+// False for a trap gone, or with no collider left to run into.
+bool TrapSpan(const engine::Component& trap, Span& span) {
+    if (!Standing(trap)) return false;
+    const auto* box = trap.GetGameObject().GetComponent<engine::BoxCollider>();
+    if (!box || !box->IsEnabled()) return false;
+    const engine::Transform& t = trap.GetTransform();
+    const glm::vec3 centre = t.TransformPoint(box->center);
+    const glm::vec3 scale = glm::abs(t.LossyScale());
+    const float halfX =
+        box->size.x * scale.x * 0.5f + AutoplayPilot::SquadHalfWidth + AutoplayPilot::TrapClearance;
+    const float halfZ = box->size.z * scale.z * 0.5f;
+    span = {centre.x - halfX, centre.x + halfX, centre.z - halfZ, centre.z + halfZ};
+    return true;
+}
+
 } // namespace
 
 AutoplayPilot::AutoplayPilot() {
@@ -54,6 +103,13 @@ AutoplayPilot::AutoplayPilot() {
     bars.reserve(ExpectedBars);
     foundBlocks.reserve(ExpectedBlocks);
     blocks.reserve(ExpectedBlocks);
+    enemies.reserve(ExpectedOthers);
+    giftBoxes.reserve(ExpectedOthers);
+    targets.reserve(ExpectedOthers);
+    traps.reserve(ExpectedOthers);
+    bands.reserve(ExpectedOthers);
+    foundPoints.reserve(ExpectedPoints);
+    marks.reserve(ExpectedPoints);
 }
 
 void AutoplayPilot::Gather(engine::World& world) {
@@ -67,6 +123,19 @@ void AutoplayPilot::Gather(engine::World& world) {
     Keep(foundGates, gates, endZ);
     Keep(foundBars, bars, endZ);
     Keep(foundBlocks, blocks, endZ);
+    enemies.clear();
+    giftBoxes.clear();
+    targets.clear();
+    traps.clear();
+    bands.clear();
+    KeepAll<game::Enemy>(world, enemies, endZ);
+    KeepAll<game::GiftBox>(world, giftBoxes, endZ);
+    KeepAll<game::Barrel>(world, targets, endZ);
+    KeepAll<game::UpgradeObject>(world, targets, endZ);
+    KeepAll<game::CollectItem>(world, targets, endZ);
+    KeepAll<game::CountHit>(world, targets, endZ);
+    KeepAll<game::Obstacle>(world, traps, endZ);
+    KeepAll<game::SpeedObstacle>(world, bands, endZ);
 }
 
 float AutoplayPilot::GateWorth(const GateFace& face, game::ShootType shoot, float progress) {
@@ -130,7 +199,7 @@ float AutoplayPilot::TargetX(float squadZ, float squadX, game::ShootType shoot) 
     float gateX = 0.0f;
     float gateZ = 0.0f;
     const bool gateAhead = BestGateAhead(squadZ, squadX, shoot, LookAhead, gateX, gateZ);
-    if (gateAhead && gateZ - squadZ <= GateLead) return gateX;
+    if (gateAhead && gateZ - squadZ <= GateLead) return AvoidTraps(squadZ, gateX);
 
     // The nearest bar or standing block ahead; of several side by side, the one nearest where the
     // squad is heading next.
@@ -152,8 +221,130 @@ float AutoplayPilot::TargetX(float squadZ, float squadX, game::ShootType shoot) 
     for (const auto& h : blocks)
         if (const game::FinishObject* block = h.Get(); block && Standing(*block) && !block->IsBlownUp())
             consider(*block);
-    if (bestZ != std::numeric_limits<float>::max() && (!gateAhead || bestZ < gateZ)) return bestX;
-    return gateAhead ? gateX : 0.0f;
+    for (const auto& h : enemies)
+        if (const game::Enemy* enemy = h.Get(); enemy && Standing(*enemy) && !enemy->IsDead())
+            consider(*enemy);
+    for (const auto& h : giftBoxes)
+        if (const game::GiftBox* box = h.Get(); box && Standing(*box) && !box->IsOpen()) consider(*box);
+    for (const auto& h : targets)
+        if (const engine::Component* target = h.Get(); target && Standing(*target)) consider(*target);
+    if (bestZ != std::numeric_limits<float>::max() && (!gateAhead || bestZ < gateZ))
+        return AvoidTraps(squadZ, bestX);
+    return AvoidTraps(squadZ, gateAhead ? gateX : 0.0f);
+}
+
+float AutoplayPilot::AvoidTraps(float squadZ, float x) const {
+    float placed = x;
+    if (PlaceBeside(squadZ, x, TrapLead, placed)) return placed;
+    // Traps close behind one another on either side may leave no way past them all: then at least the
+    // nearest one is gone round, and the next one is met when it is the nearest.
+    float nearest = std::numeric_limits<float>::max();
+    Span s;
+    for (const auto& h : traps)
+        if (const game::Obstacle* trap = h.Get();
+            trap && TrapSpan(*trap, s) && s.farZ + TrapClearance > squadZ - SquadBack)
+            nearest = std::min(nearest, s.nearZ);
+    for (const auto& h : bands)
+        if (const game::SpeedObstacle* band = h.Get();
+            band && band->speed < 0.0f && TrapSpan(*band, s) && s.farZ + TrapClearance > squadZ - SquadBack)
+            nearest = std::min(nearest, s.nearZ);
+    const float lead = std::min(TrapLead, nearest - (squadZ + SquadFront));
+    if (lead < TrapLead && PlaceBeside(squadZ, x, lead, placed)) return placed;
+    // No way past: the wanted place, which is as good as any.
+    return x;
+}
+
+bool AutoplayPilot::PlaceBeside(float squadZ, float x, float lead, float& placed) const {
+    // The squad's body trails its centre, so a trap counts until the body's back has passed it.
+    const auto ahead = [squadZ, lead](const Span& s) {
+        return s.farZ + TrapClearance > squadZ - SquadBack && s.nearZ - (squadZ + SquadFront) <= lead;
+    };
+    const auto blocked = [&](float at) {
+        Span s;
+        for (const auto& h : traps)
+            if (const game::Obstacle* trap = h.Get();
+                trap && TrapSpan(*trap, s) && ahead(s) && at > s.left && at < s.right)
+                return true;
+        for (const auto& h : bands)
+            if (const game::SpeedObstacle* band = h.Get();
+                band && band->speed < 0.0f && TrapSpan(*band, s) && ahead(s) && at > s.left && at < s.right)
+                return true;
+        return false;
+    };
+    const float lo = -trackHalfWidth;
+    const float hi = trackHalfWidth;
+    const float wanted = std::clamp(x, lo, hi);
+    if (!blocked(wanted)) {
+        placed = x;
+        return true;
+    }
+    // The free places nearest the wanted one are just past the edges of the traps, or the track's sides.
+    float bestDistance = std::numeric_limits<float>::max();
+    const auto tryAt = [&](float at) {
+        at = std::clamp(at, lo, hi);
+        if (std::abs(at - wanted) < bestDistance && !blocked(at)) {
+            placed = at;
+            bestDistance = std::abs(at - wanted);
+        }
+    };
+    constexpr float Past = 0.05f;
+    Span s;
+    for (const auto& h : traps)
+        if (const game::Obstacle* trap = h.Get(); trap && TrapSpan(*trap, s) && ahead(s)) {
+            tryAt(s.left - Past);
+            tryAt(s.right + Past);
+        }
+    for (const auto& h : bands)
+        if (const game::SpeedObstacle* band = h.Get();
+            band && band->speed < 0.0f && TrapSpan(*band, s) && ahead(s)) {
+            tryAt(s.left - Past);
+            tryAt(s.right + Past);
+        }
+    tryAt(lo);
+    tryAt(hi);
+    return bestDistance != std::numeric_limits<float>::max();
+}
+
+float AutoplayPilot::CupTargetX(std::span<const CupMark> points, double phase) {
+    const float minX = game::PlinkoCup::MinX;
+    const float maxX = game::PlinkoCup::MaxX;
+    int top = 0;
+    for (const CupMark& m : points)
+        if (m.x >= minX && m.x <= maxX) top = std::max(top, m.multiplier);
+    float left = (minX + maxX) * 0.5f - (maxX - minX) * 0.45f;
+    float right = (minX + maxX) * 0.5f + (maxX - minX) * 0.45f;
+    if (top > 0) {
+        left = std::numeric_limits<float>::max();
+        right = -std::numeric_limits<float>::max();
+        for (const CupMark& m : points)
+            if (m.multiplier == top && m.x >= minX && m.x <= maxX) {
+                left = std::min(left, m.x);
+                right = std::max(right, m.x);
+            }
+        // A player keeps dragging even over a lone best point; at an end of the reach, on its inner side.
+        if (right - left < 2.0f * CupWobble) {
+            const float middle = std::clamp((left + right) * 0.5f, minX + CupWobble, maxX - CupWobble);
+            left = middle - CupWobble;
+            right = middle + CupWobble;
+        }
+    }
+    const float middle = (left + right) * 0.5f;
+    const float half = (right - left) * 0.5f;
+    return middle + half * static_cast<float>(std::sin(phase));
+}
+
+float AutoplayPilot::CupTargetX(const game::Plinko& board, const game::PlinkoCup& cup, double phase) {
+    foundPoints.clear();
+    board.GetGameObject().GetComponentsInChildren(foundPoints);
+    const engine::Transform* frame = cup.GetTransform().Parent();
+    marks.clear();
+    for (const game::PlinkoMultiplierPoint* point : foundPoints) {
+        if (!Standing(*point)) continue;
+        const glm::vec3 world = point->GetTransform().Position();
+        const float x = frame ? frame->InverseTransformPoint(world).x : world.x;
+        marks.push_back({x, point->Multiplier()});
+    }
+    return CupTargetX(marks, phase);
 }
 
 } // namespace app

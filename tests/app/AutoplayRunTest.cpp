@@ -24,7 +24,7 @@ TEST_P(AutoplayEarlyStop, ExitsOneNamingTheLevelAndTheEra) {
     const EarlyStop& c = GetParam();
     const std::string dir = apptest::TempDir("autoplaystop");
     std::string arguments = "--headless --autoplay --levels 2 --seed 5 --pref-int VirtualLevelKey=7 "
-                            "--pref-int _YEAR=1 " +
+                            "--pref-int _YEAR=1 --dump-state " +
                             std::string(c.arguments);
     if (*c.script) {
         apptest::WriteText(dir + "/s.txt", c.script);
@@ -36,6 +36,12 @@ TEST_P(AutoplayEarlyStop, ExitsOneNamingTheLevelAndTheEra) {
     EXPECT_NE(run.err.find("era 1 (Bow)"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("0 of 2 levels won"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find(c.why), std::string::npos) << run.err;
+    // The level's own name too, as the state dump reports it.
+    const std::vector<nlohmann::json> dumps = apptest::Dumps(run.out);
+    ASSERT_FALSE(dumps.empty()) << run.out;
+    const std::string name = dumps.back()["state"]["LevelManager"]["currentLevelName"];
+    ASSERT_FALSE(name.empty());
+    EXPECT_NE(run.err.find("\"" + name + "\""), std::string::npos) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, AutoplayEarlyStop,
