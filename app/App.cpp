@@ -5,6 +5,7 @@
 #include "app/ContentValidation.h"
 #include "app/InputBridge.h"
 #include "app/MainSceneCheck.h"
+#include "app/Report.h"
 #include "app/Screenshot.h"
 #include "app/ScriptRunner.h"
 #include "app/SdlAudioBackend.h"
@@ -667,6 +668,7 @@ int Main(int argc, char** argv) {
     AppConfig config;
     if (const int early = ParseCommandLine(argc, argv, config); early >= 0) return early;
     logLevelGiven = NamesLogLevel(argc, argv);
+    if (!config.reportPath.empty()) return RunReport(config);
     return Run(config);
 }
 

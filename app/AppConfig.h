@@ -29,6 +29,10 @@ struct AppConfig {
     std::string scene;
     /// Where the analytics events are sent (--analytics-endpoint); empty: the settings decide.
     std::string analyticsEndpoint;
+    /// The balance report's page (--report); empty: no report, a normal run.
+    std::string reportPath;
+    /// Plays of each level for the report (--runs).
+    int reportRuns = 1;
     std::vector<std::pair<std::string, int>> prefInts;
     std::vector<std::pair<std::string, float>> prefFloats;
     std::vector<std::pair<std::string, std::string>> prefStrings;

@@ -95,6 +95,14 @@ int ParseCommandLine(int argc, char** argv, AppConfig& config) {
                        "Send the analytics events to this http or https URL (default: GAME_ANALYTICS_ENDPOINT, else "
                        "\"analytics\": {\"endpoint\"} in the data folder's settings.json; none: they stay queued)")
             ->type_name("URL");
+    auto* reportOption = cli.add_option("--report", config.reportPath,
+                                        "Play every level headless with the bot (--runs times, different "
+                                        "seeds), write a balance report page here and the same figures as "
+                                        "JSON beside it (FILE.json), exit")
+                             ->type_name("FILE.html");
+    std::string runsText;
+    auto* runsOption =
+        cli.add_option("--runs", runsText, "Plays of each level for --report (default 1)")->type_name("K");
     cli.add_option("--pref-int", prefInts, "Set an integer preference before the first frame: KEY=N")
         ->allow_extra_args(false);
     cli.add_option("--pref-float", prefFloats, "Set a float preference before the first frame: KEY=X")
@@ -126,6 +134,16 @@ int ParseCommandLine(int argc, char** argv, AppConfig& config) {
     if (analyticsOption->count() > 0 && config.analyticsEndpoint.rfind("http://", 0) != 0 &&
         config.analyticsEndpoint.rfind("https://", 0) != 0)
         return bad("--analytics-endpoint", config.analyticsEndpoint, "an http:// or https:// URL");
+    if (reportOption->count() > 0 && config.reportPath.empty()) return bad("--report", "", "a file name");
+    constexpr int maxRuns = 1000;
+    if (runsOption->count() > 0) {
+        if (reportOption->count() == 0) {
+            std::fprintf(stderr, "game: --runs counts the plays of --report: pass --report FILE.html too\n");
+            return BadUsageExit;
+        }
+        if (!ParseWhole(runsText, 1, maxRuns, config.reportRuns))
+            return bad("--runs", runsText, WholeRange(1, maxRuns));
+    }
     constexpr int64_t maxFrames = std::numeric_limits<int64_t>::max();
     constexpr int maxLevels = std::numeric_limits<int>::max();
     constexpr uint64_t maxSeed = std::numeric_limits<uint64_t>::max();
