@@ -1,5 +1,7 @@
-// A whole first level of the shipped game, played by the autoplay bot from its first touch to the win:
-// gates, bars, coins, the finish line and the wall of blocks, with the squad shooting all the way. It
+// A whole level of the shipped game, played by the autoplay bot from its first touch to the win:
+// gates, bars, coins, enemies, the finish line, the wheel, the minigames and the wall of blocks, with
+// the squad shooting all the way. BM_LevelRun plays the game's first level, BM_LevelRunEra/N the
+// fifth level of era N (as a player meets it: shown as that era's fifth level). It
 // tells how many simulated seconds a real second runs (headless runs and tests play whole levels) and
 // whether a level's frames allocate. Every level starts from a fresh load of the game scene, as in the
 // game, so its pooled instances are new each time: an instance shown for the first time counts.
@@ -11,6 +13,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameManager.h"
+#include "game/core/LevelManager.h"
+#include "game/core/YearManager.h"
 
 #include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
@@ -50,13 +54,25 @@ struct BulletAllocCounter {
 };
 
 constexpr float Dt = 1.0f / 60.0f;
-// Far beyond any first level: a run this long is a stuck bot.
+// Far beyond any level: a run this long is a stuck bot.
 constexpr int MaxFrames = 60 * 600;
 
-// Loads the first level afresh and steps until the bot's press has started the run. False when the
+// Which level a run plays: era < 0 is the game's first level, else that era's fifth level.
+struct LevelChoice {
+    int era = -1;
+};
+constexpr int FifthLevelIndex = 4;
+constexpr int LevelsPerEra = 8;
+
+// Loads the chosen level afresh and steps until the bot's press has started the run. False when the
 // run never starts.
-bool StartFirstLevel(engine::World& world) {
+bool StartLevel(engine::World& world, LevelChoice choice) {
     engine::Prefs::DeleteAll();
+    if (choice.era >= 0) {
+        engine::Prefs::SetInt(game::YearManager::YearKey, choice.era);
+        engine::Prefs::SetInt(game::LevelManager::LevelIndexKey, FifthLevelIndex);
+        engine::Prefs::SetInt(game::LevelManager::VirtualLevelKey, choice.era * LevelsPerEra + FifthLevelIndex + 2);
+    }
     world.LoadScene("Game");
     for (int i = 0; i < MaxFrames; ++i) {
         world.Step(Dt);
@@ -76,7 +92,7 @@ int PlayToWin(engine::World& world, const app::Autoplay& bot) {
     return -1;
 }
 
-void BM_LevelRun(benchmark::State& state) {
+void RunLevels(benchmark::State& state, LevelChoice choice) {
     const BulletAllocCounter bulletCounter; // first: the world's Bullet objects go before it does
     engine::content::ContentLibrary library(ContentRoot());
     engine::World world;
@@ -87,8 +103,8 @@ void BM_LevelRun(benchmark::State& state) {
 
     // One level played untimed first: what the process makes once (content, caches, the store's keys)
     // is made.
-    if (!StartFirstLevel(world) || PlayToWin(world, bot) < 0) {
-        state.SkipWithError("the bot did not win the first level");
+    if (!StartLevel(world, choice) || PlayToWin(world, bot) < 0) {
+        state.SkipWithError("the bot did not win the level");
         return;
     }
 
@@ -99,7 +115,7 @@ void BM_LevelRun(benchmark::State& state) {
     uint64_t bulletAllocationsMade = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const bool started = StartFirstLevel(world);
+        const bool started = StartLevel(world, choice);
         state.ResumeTiming();
         if (!started) {
             state.SkipWithError("the run did not start");
@@ -134,6 +150,13 @@ void BM_LevelRun(benchmark::State& state) {
     state.counters["bullet_allocs_per_iter"] =
         benchmark::Counter(static_cast<double>(bulletAllocationsMade) / levels);
 }
+void BM_LevelRun(benchmark::State& state) {
+    RunLevels(state, {});
+}
+void BM_LevelRunEra(benchmark::State& state) {
+    RunLevels(state, {static_cast<int>(state.range(0))});
+}
 BENCHMARK(BM_LevelRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LevelRunEra)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 } // namespace
