@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/ContentValidation.h"
 #include "app/InputBridge.h"
+#include "app/LiveReload.h"
 #include "app/MainSceneCheck.h"
 #include "app/Report.h"
 #include "app/Screenshot.h"
@@ -17,6 +18,8 @@
 #include "app/gl/Renderer.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Content.h"
+#include "engine/content/Validate.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Core.h"
 #include "engine/core/RunOptions.h"
 #include "engine/haptics/Haptics.h"
@@ -27,6 +30,10 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/Screen.h"
 #include "engine/render/TextureLibrary.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/reporting/AnalyticsClient.h"
 #include "game/reporting/AnalyticsSettings.h"
@@ -39,6 +46,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -120,6 +129,15 @@ private:
     void SetUpAnalytics();
     void OpenDevices();
     void StartPlay();
+    /// Windowed runs (or --live-reload) watch the content folder from here on.
+    void StartLiveReload();
+
+    /// A changed file or F5: the content is checked first; clean, the running scene is built again
+    /// from it (stored progress lives in the preferences, which a reload keeps); broken, the running
+    /// level stays and the errors show on screen until a reload succeeds.
+    void ReloadContent(const std::string& why, bool fromChanges);
+    void ShowReloadError(const std::string& message);
+    [[nodiscard]] double RealSeconds() const;
 
     int Loop();
     void PollEvents();
@@ -151,6 +169,9 @@ private:
     std::unique_ptr<engine::World> world;
     std::unique_ptr<ScriptRunner> script;
     std::unique_ptr<Autoplay> autoplay;
+    std::unique_ptr<LiveReload> liveReload;
+    bool reloadRequested = false; // F5, acted on between frames
+    engine::Handle<engine::Text> reloadErrorText;
 
     bool quit = false;
     bool paused = false;
@@ -215,6 +236,7 @@ int Session::Setup() {
     SetUpAnalytics();
     if (!headless) OpenDevices();
     StartPlay();
+    StartLiveReload();
     return -1;
 }
 
@@ -391,6 +413,107 @@ void Session::StartPlay() {
     if (window && !window->Offscreen()) world->AddFrameHook(engine::FramePhase::Draw, 0, [this] { Draw(); });
 }
 
+void Session::StartLiveReload() {
+    // Scripted and headless runs must play what they were started with, unless asked.
+    const bool windowed = window && !window->Offscreen() && config.scriptPath.empty();
+    if (!windowed && !config.liveReload) return;
+    liveReload = std::make_unique<LiveReload>(contentRoot);
+    engine::Log::Info("live reload: watching " + contentRoot + " (F5 reloads at once)");
+}
+
+double Session::RealSeconds() const {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void Session::ReloadContent(const std::string& why, bool fromChanges) {
+    constexpr size_t shownErrors = 5;
+    std::string errors;
+    size_t errorCount = 0;
+    // The check would log each problem as it finds it; they are said once below, together.
+    const bool logging = engine::Log::IsEnabled();
+    engine::Log::SetEnabled(false);
+    const auto problems = engine::content::ValidateAll(contentRoot);
+    engine::Log::SetEnabled(logging);
+    for (const auto& p : problems) {
+        if (p.severity != engine::content::Severity::Error) continue;
+        if (errorCount++ < shownErrors) errors += p.ToString() + "\n";
+    }
+    if (errorCount > shownErrors) errors += "... and " + std::to_string(errorCount - shownErrors) + " more\n";
+    if (errorCount > 0) {
+        const std::string message = "live reload (" + why + "): " + std::to_string(errorCount) +
+                                    " content error(s); the running level stays until they are fixed:\n" +
+                                    errors;
+        engine::Log::Error(message);
+        ShowReloadError(message);
+        return;
+    }
+
+    // Templates, scenes and levels are read again on their next use once their text is replaced;
+    // every one is replaced, as a template keeps what it compiled from the ones it includes.
+    std::vector<std::string> readOnce;
+    for (const std::string& rel : library->AllJsonFiles()) {
+        const bool rebuilt = rel.rfind("templates/", 0) == 0 || rel.rfind("scenes/", 0) == 0 ||
+                             rel.rfind("levels/", 0) == 0;
+        if (!rebuilt) continue;
+        std::ifstream in(contentRoot + "/" + rel, std::ios::binary);
+        if (!in) continue; // removed since the check: its last text stays
+        std::ostringstream text;
+        text << in.rdbuf();
+        library->AddFile(rel, text.str());
+    }
+    if (fromChanges && liveReload)
+        for (const std::string& rel : liveReload->Changed())
+            if (rel.rfind("templates/", 0) != 0 && rel.rfind("scenes/", 0) != 0 && rel.rfind("levels/", 0) != 0)
+                readOnce.push_back(rel);
+    for (const std::string& rel : readOnce)
+        engine::Log::Warning("live reload: " + library->DisplayPath(rel) +
+                             " is read once per run (data assets, animations, sounds, textures): restart the "
+                             "game to see that change");
+
+    const engine::Scene* active = world->ActiveScene();
+    const std::string scene = active && !active->GetName().empty() ? active->GetName() : FirstSceneName();
+    engine::Log::Info("live reload (" + why + "): content is clean, reloading scene \"" + scene + "\"");
+    // The error label belonged to the old scene and goes with it.
+    reloadErrorText = nullptr;
+    world->LoadScene(scene);
+}
+
+void Session::ShowReloadError(const std::string& message) {
+    if (engine::Text* shown = reloadErrorText.Get()) {
+        shown->SetText(message);
+        return;
+    }
+    // Built in the running scene, over everything else, so a screenshot shows it too.
+    engine::GameObject& root = world->CreateObject("LiveReloadError");
+    root.AddComponent<engine::RectTransform>();
+    engine::Canvas& canvas = root.AddComponent<engine::Canvas>();
+    canvas.sortingOrder = 10000;
+    // A dark strip across the top, readable over the HUD and the track.
+    engine::GameObject& panel = world->CreateObject("LiveReloadErrorPanel", &root.GetTransform());
+    auto& strip = panel.AddComponent<engine::RectTransform>();
+    strip.anchorMin = {0.0f, 1.0f};
+    strip.anchorMax = {1.0f, 1.0f};
+    strip.pivot = {0.5f, 1.0f};
+    strip.sizeDelta = {0.0f, 260.0f};
+    auto& shade = panel.AddComponent<engine::Image>();
+    shade.color = engine::Color{0.0f, 0.0f, 0.0f, 0.85f};
+    shade.raycastTarget = false; // the buttons under it must still take touches
+    engine::GameObject& label = world->CreateObject("LiveReloadErrorText", &panel.GetTransform());
+    auto& box = label.AddComponent<engine::RectTransform>();
+    box.anchorMin = {0.0f, 0.0f};
+    box.anchorMax = {1.0f, 1.0f};
+    box.pivot = {0.5f, 0.5f};
+    box.sizeDelta = {-24.0f, -24.0f};
+    engine::Text& text = label.AddComponent<engine::Text>();
+    text.color = engine::Color{1.0f, 0.45f, 0.4f, 1.0f};
+    text.fontSize = 18.0f;
+    text.alignment = engine::TextAnchor::UpperLeft;
+    text.richText = false; // file names and messages may hold '<'
+    text.wrap = true;
+    text.SetText(message);
+    reloadErrorText = text;
+}
+
 Session::Point Session::ToLogical(float windowX, float windowY) const {
     int w = SdlWindow::LogicalWidth, h = SdlWindow::LogicalHeight;
     if (window) window->WindowSize(w, h);
@@ -461,6 +584,10 @@ void Session::HandleEvent(const SDL_Event& e) {
 }
 
 void Session::HandleKey(const SDL_KeyboardEvent& e) {
+    if (e.keysym.sym == SDLK_F5) {
+        if (e.type == SDL_KEYDOWN && !e.repeat && liveReload) reloadRequested = true;
+        return;
+    }
     engine::Key key{};
     // Keys the game has no name for are not its business; a held key's repeats are one press.
     if (e.repeat || !KeyFromSdl(e.keysym.sym, key)) return;
@@ -573,6 +700,17 @@ int Session::Loop() {
             window->Swap();
         }
         ++frames;
+        if (liveReload) {
+            if (liveReload->Poll(RealSeconds())) {
+                const auto& changed = liveReload->Changed();
+                ReloadContent(changed.size() == 1 ? changed.front() + " changed"
+                                                  : std::to_string(changed.size()) + " files changed",
+                              true);
+            } else if (reloadRequested) {
+                ReloadContent("F5", false);
+            }
+            reloadRequested = false;
+        }
         if (options.QuitRequested()) {
             stopReason = "the game asked to stop";
             return options.ExitCode();

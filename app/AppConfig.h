@@ -21,6 +21,9 @@ struct AppConfig {
     /// Stop after this many frames; -1: no bound.
     int64_t frames = -1;
     bool validateContent = false;
+    /// Watch the content folder and reload the level on a change (--live-reload); windowed runs
+    /// without a script do so anyway.
+    bool liveReload = false;
     std::string contentDir;
     std::string dataDir;
     std::optional<uint64_t> seed;

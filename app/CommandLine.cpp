@@ -77,6 +77,9 @@ int ParseCommandLine(int argc, char** argv, AppConfig& config) {
     cli.add_flag(
         "--validate-content", config.validateContent,
         "Check every content file and the first scene; exit 0 when clean, 1 with the problems listed");
+    cli.add_flag("--live-reload", config.liveReload,
+                 "Reload the level when a content file changes (F5: at once); a content error shows on "
+                 "screen and the level keeps running (default: on in windowed runs without a script)");
     cli.add_option("--content", config.contentDir, "Content folder (default: found beside the executable)")
         ->check(CLI::ExistingDirectory);
     auto* dataDirOption = cli.add_option(
