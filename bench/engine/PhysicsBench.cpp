@@ -1,9 +1,13 @@
 // Physics peak scenes, each beside bare Bullet doing the same work in the same process:
 // - Plinko: 2,000 balls falling through a board of pegs into a counting trigger, recycled to the top.
 // - Bullets: 1,000 kinematic sphere triggers flying through 20 trigger boxes.
-// Time is per fixed step of 0.02 s once every object is in play. Each bare-Bullet case runs right after
-// its engine twin and reports engine_over_raw, the ratio of their CPU time per step.
+// Each case builds its scene from the same seeded start, steps a fixed warm-up outside the timing, then
+// times a fixed window of steps as a whole: every repetition of either side does the same work. Objects
+// that leave re-enter from a seeded sequence, so the count in play stays constant. Both sides report
+// touching pairs and contact points per step and fail when they differ from their twin's; the closing
+// note gives the ratio of their median CPU times per step.
 #include "bench/support/AllocCounter.h"
+#include "bench/support/SameWork.h"
 #include "engine/core/Core.h"
 #include "engine/physics/Physics.h"
 
@@ -11,7 +15,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <ctime>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -21,27 +25,30 @@ namespace {
 
 constexpr float Dt = 0.02f;
 
-// CPU time of this thread: the ratio must not move with other programs' load on the machine.
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+// The engine counts a solid pair touching within this gap, a trigger pair only when overlapping.
+constexpr float ContactGap = 0.005f;
+
+// The bare side's angular damping for the engine's default angular drag.
+float DampingForDrag(float drag) {
+    return 1.0f - std::pow(1.0f + drag * Dt, -1.0f / Dt);
 }
 
-/// Runs `step` once per iteration and returns CPU seconds per step.
-template <class Step> double TimedSteps(benchmark::State& state, Step&& step) {
-    const double start = ThreadSeconds();
-    for (auto _ : state)
-        step();
-    return (ThreadSeconds() - start) /
-           static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+// Touching pairs among Bullet's manifolds, counted as the engine counts them.
+bool Touching(const btPersistentManifold& m) {
+    const bool trigger = ((m.getBody0()->getCollisionFlags() | m.getBody1()->getCollisionFlags()) &
+                          btCollisionObject::CF_NO_CONTACT_RESPONSE) != 0;
+    const float gap = trigger ? 0.0f : ContactGap;
+    for (int k = 0; k < m.getNumContacts(); ++k)
+        if (m.getContactPoint(k).getDistance() <= gap) return true;
+    return false;
 }
 
-// The engine case's last measure, read by its bare twin; 0 when the engine case was filtered out.
-double plinkoEngineStep = 0.0, bulletsEngineStep = 0.0;
-
-void ReportRatio(benchmark::State& state, double engineStep, double rawStep) {
-    if (engineStep > 0.0 && rawStep > 0.0) state.counters["engine_over_raw"] = engineStep / rawStep;
+void Report(benchmark::State& state, const char* pair, bench::Side side, double seconds, int64_t pairs,
+            int64_t contacts) {
+    const auto steps = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench::SameWork::Get().Record(
+        state, pair, side, seconds,
+        {static_cast<double>(pairs) / steps, static_cast<double>(contacts) / steps});
 }
 
 // ---------------------------------------------------------------- the plinko board
@@ -49,7 +56,8 @@ void ReportRatio(benchmark::State& state, double engineStep, double rawStep) {
 constexpr int PegColumns = 12, PegRows = 14;
 constexpr float PegSpacing = 0.6f, PegRadius = 0.08f, BallRadius = 0.1f;
 constexpr float WallX = 3.9f, SlotHalfDepth = 0.12f, FloorY = -1.0f, RecycleY = -1.5f;
-constexpr int WarmUpSteps = 200; // 4 s: the last row of balls has reached the board
+constexpr int WarmUpSteps = 300; // 6 s: the first balls have gone round and the flow is steady
+constexpr int WindowSteps = 100;
 
 glm::vec3 PegPosition(int column, int row) {
     const float offset = row % 2 ? 0.5f * PegSpacing : 0.0f;
@@ -96,6 +104,7 @@ struct Recycler : Component {
 
 void BM_Plinko_Engine(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    bench::CountContactPoints();
     auto world = std::make_unique<World>();
     world->CreateScene("Bench");
     auto& sink = world->CreateObject("Sink");
@@ -127,12 +136,20 @@ void BM_Plinko_Engine(benchmark::State& state) {
         world->Step(Dt);
 
     const int64_t before = counter.enters;
+    const PhysicsWorld& physics = world->Service<PhysicsWorld>();
+    int64_t pairs = 0, contacts = 0;
     bench::AllocScope allocs;
-    plinkoEngineStep = TimedSteps(state, [&] { world->Step(Dt); });
+    const double seconds = bench::TimedWindow(
+        state,
+        [&] {
+            world->Step(Dt);
+            pairs += static_cast<int64_t>(physics.PairCount());
+        },
+        contacts);
     allocs.Report(state);
     state.counters["enters_per_step"] = benchmark::Counter(static_cast<double>(counter.enters - before) /
                                                            static_cast<double>(state.iterations()));
-    state.counters["pairs"] = static_cast<double>(world->Service<PhysicsWorld>().PairCount());
+    Report(state, "Plinko/2000", bench::Side::Engine, seconds, pairs, contacts);
 }
 
 // Bare Bullet: the same bodies, stepped the same way, enters found from the manifolds.
@@ -191,6 +208,7 @@ btVector3 Bt(const glm::vec3& v) {
 
 void BM_Plinko_RawBullet(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    bench::CountContactPoints();
     RawWorld raw;
     // Groups: 1 balls, 2 board, 4 sink. Balls meet everything; the board and the sink only balls.
     btCollisionObject& sink =
@@ -203,12 +221,14 @@ void BM_Plinko_RawBullet(benchmark::State& state) {
     std::vector<btRigidBody*> balls;
     for (int i = 0; i < count; ++i)
         balls.push_back(&raw.Body(new btSphereShape(BallRadius), Bt(BallStart(i)), 1.0f, false, false, 1, 7));
-    for (size_t i = 0; i < balls.size(); ++i)
+    for (size_t i = 0; i < balls.size(); ++i) {
         balls[i]->setUserIndex(static_cast<int>(i));
+        balls[i]->setDamping(0.0f, DampingForDrag(0.05f)); // the engine's default drags
+    }
     std::vector<uint8_t> inSink(balls.size(), 0), nowInSink(balls.size(), 0);
     uint32_t seed = 1;
     int64_t enters = 0;
-    int touching = 0;
+    int64_t pairs = 0;
 
     auto step = [&] {
         for (btRigidBody* b : balls)
@@ -222,10 +242,9 @@ void BM_Plinko_RawBullet(benchmark::State& state) {
         raw.dynamics.stepSimulation(Dt, 0);
         std::fill(nowInSink.begin(), nowInSink.end(), 0);
         const int n = raw.dispatcher.getNumManifolds();
-        touching = 0;
         for (int i = 0; i < n; ++i) {
             const btPersistentManifold* m = raw.dispatcher.getManifoldByIndexInternal(i);
-            touching += m->getNumContacts() > 0;
+            pairs += Touching(*m);
             const btCollisionObject* other = m->getBody0() == &sink   ? m->getBody1()
                                              : m->getBody1() == &sink ? m->getBody0()
                                                                       : nullptr;
@@ -245,19 +264,22 @@ void BM_Plinko_RawBullet(benchmark::State& state) {
         step();
 
     const int64_t before = enters;
+    pairs = 0;
+    int64_t contacts = 0;
     bench::AllocScope allocs;
-    const double rawStep = TimedSteps(state, step);
+    const double seconds = bench::TimedWindow(state, step, contacts);
     allocs.Report(state);
-    ReportRatio(state, plinkoEngineStep, rawStep);
     state.counters["enters_per_step"] =
         benchmark::Counter(static_cast<double>(enters - before) / static_cast<double>(state.iterations()));
-    state.counters["pairs"] = static_cast<double>(touching);
+    Report(state, "Plinko/2000", bench::Side::Bare, seconds, pairs, contacts);
 }
 
 // ---------------------------------------------------------------- bullets through gates
 
 constexpr int Gates = 20;
 constexpr float BulletRadius = 0.1f, BulletStep = 0.2f, TrackLength = 42.0f;
+// A bullet crosses the track in 210 steps: the window covers one crossing of every bullet.
+constexpr int BulletsWarmUp = 50, BulletsWindow = 210;
 
 glm::vec3 GatePosition(int g) {
     return {g % 2 ? 2.0f : -2.0f, 1.5f, 2.0f + 2.0f * static_cast<float>(g)};
@@ -283,6 +305,7 @@ struct Flight : Component {
 
 void BM_Bullets_Engine(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    bench::CountContactPoints();
     auto world = std::make_unique<World>();
     world->CreateScene("Bench");
     int64_t enters = 0;
@@ -312,19 +335,29 @@ void BM_Bullets_Engine(benchmark::State& state) {
         sphere.SetRadius(BulletRadius);
         flight.bullets.push_back(&go.GetTransform());
     }
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < BulletsWarmUp; ++i)
         world->Step(Dt);
 
     const int64_t before = enters;
+    const PhysicsWorld& physics = world->Service<PhysicsWorld>();
+    int64_t pairs = 0, contacts = 0;
     bench::AllocScope allocs;
-    bulletsEngineStep = TimedSteps(state, [&] { world->Step(Dt); });
+    const double seconds = bench::TimedWindow(
+        state,
+        [&] {
+            world->Step(Dt);
+            pairs += static_cast<int64_t>(physics.PairCount());
+        },
+        contacts);
     allocs.Report(state);
     state.counters["enters_per_step"] =
         benchmark::Counter(static_cast<double>(enters - before) / static_cast<double>(state.iterations()));
+    Report(state, "Bullets/1000", bench::Side::Engine, seconds, pairs, contacts);
 }
 
 void BM_Bullets_RawBullet(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    bench::CountContactPoints();
     RawWorld raw;
     // Groups: 1 bullets, 2 gates; bullets meet only gates.
     std::vector<btCollisionObject*> gates;
@@ -343,7 +376,7 @@ void BM_Bullets_RawBullet(benchmark::State& state) {
     }
     // A bullet is inside at most one gate at a time.
     std::vector<int> gateOf(bullets.size(), -1), gateNow(bullets.size(), -1);
-    int64_t enters = 0;
+    int64_t enters = 0, pairs = 0;
     auto step = [&] {
         for (btRigidBody* b : bullets) {
             btTransform t = b->getWorldTransform();
@@ -356,6 +389,8 @@ void BM_Bullets_RawBullet(benchmark::State& state) {
         const int n = raw.dispatcher.getNumManifolds();
         for (int i = 0; i < n; ++i) {
             const btPersistentManifold* m = raw.dispatcher.getManifoldByIndexInternal(i);
+            if (!Touching(*m)) continue;
+            ++pairs;
             const int u0 = m->getBody0()->getUserIndex(), u1 = m->getBody1()->getUserIndex();
             const int bullet = u0 >= 0 ? u0 : u1, gate = u0 >= 0 ? -1 - u1 : -1 - u0;
             for (int k = 0; k < m->getNumContacts(); ++k)
@@ -369,21 +404,24 @@ void BM_Bullets_RawBullet(benchmark::State& state) {
             gateOf[i] = gateNow[i];
         }
     };
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < BulletsWarmUp; ++i)
         step();
 
     const int64_t before = enters;
+    pairs = 0;
+    int64_t contacts = 0;
     bench::AllocScope allocs;
-    const double rawStep = TimedSteps(state, step);
+    const double seconds = bench::TimedWindow(state, step, contacts);
     allocs.Report(state);
-    ReportRatio(state, bulletsEngineStep, rawStep);
     state.counters["enters_per_step"] =
         benchmark::Counter(static_cast<double>(enters - before) / static_cast<double>(state.iterations()));
+    Report(state, "Bullets/1000", bench::Side::Bare, seconds, pairs, contacts);
 }
 
 } // namespace
 
-BENCHMARK(BM_Plinko_Engine)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Plinko_RawBullet)->Arg(2000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Bullets_Engine)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Bullets_RawBullet)->Arg(1000)->Unit(benchmark::kMicrosecond);
+// Fixed iterations: one iteration is one step of the window, the same steps on every repetition.
+BENCHMARK(BM_Plinko_Engine)->Arg(2000)->Iterations(WindowSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Plinko_RawBullet)->Arg(2000)->Iterations(WindowSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bullets_Engine)->Arg(1000)->Iterations(BulletsWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Bullets_RawBullet)->Arg(1000)->Iterations(BulletsWindow)->Unit(benchmark::kMicrosecond);

@@ -9,9 +9,14 @@
 // touching each other or a multiplier point thrown up when they begin touching, objects on a force
 // pad thrown up while they touch it, box entries sent back to the top on the safe layer, and objects
 // moved to the play layer after a second. The game side also punches every point it hits (a tween on
-// the point's scale, which the physics follows), work the bare side leaves out. The bare twin reports
-// engine_over_raw: the ratio of their CPU time per step.
+// the point's scale, which the physics follows), work the bare side leaves out.
+//
+// Each case starts from the same seeded spots, steps a fixed warm-up outside the timing, then times a
+// fixed window of steps as a whole, so every repetition of either side does the same work. Both sides
+// report touching pairs and contact points per step and fail when they differ from their twin's; the
+// closing note gives the ratio of their median CPU times per step.
 #include "bench/support/AllocCounter.h"
+#include "bench/support/SameWork.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/Core.h"
@@ -29,9 +34,8 @@
 
 #include <algorithm>
 #include <climits>
-#include <ctime>
+#include <cmath>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +44,12 @@ namespace {
 
 constexpr float Dt = 0.02f;
 constexpr int WarmUpSteps = 500; // 10 s: every object has gone round and the pools have grown
-constexpr int SafeSteps = 50;    // 1 s of game time at time scale 1
+// Long enough that the pairs and contacts per step settle to within a few percent: fewer objects
+// touch less often, so they need more steps.
+constexpr int WindowSteps(int count) {
+    return count <= 100 ? 3000 : count <= 500 ? 1000 : 200;
+}
+constexpr int SafeSteps = 50; // 1 s of game time at time scale 1
 constexpr int PerPlane = 400;
 constexpr float PlaneGap = 0.42f;
 constexpr float ObjectRadius = 0.18f;
@@ -51,20 +60,6 @@ std::string ContentRoot() {
     return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "content")
         .lexically_normal()
         .string();
-}
-
-double ThreadSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-template <class Step> double TimedSteps(benchmark::State& state, Step&& step) {
-    const double start = ThreadSeconds();
-    for (auto _ : state)
-        step();
-    return (ThreadSeconds() - start) /
-           static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
 }
 
 int Planes(int count) {
@@ -97,8 +92,18 @@ struct Spots {
     }
 };
 
-// The engine case's last measure per N, read by its bare twin; absent when the engine case was filtered out.
-std::map<int, double> boardEngineStep;
+// The engine's default angular drag of the object, as Bullet damping.
+float DampingForDrag(float drag) {
+    return 1.0f - std::pow(1.0f + drag * Dt, -1.0f / Dt);
+}
+
+void Report(benchmark::State& state, int count, bench::Side side, double seconds, int64_t pairs,
+            int64_t contacts) {
+    const auto steps = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench::SameWork::Get().Record(
+        state, "PlinkoBoard/" + std::to_string(count), side, seconds,
+        {static_cast<double>(pairs) / steps, static_cast<double>(contacts) / steps});
+}
 
 // ---------------------------------------------------------------- the engine and the game
 
@@ -121,6 +126,7 @@ struct Recycler : engine::Component {
 void BM_PlinkoBoard(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const int planes = Planes(count);
+    bench::CountContactPoints();
     engine::content::ContentLibrary library(ContentRoot());
     engine::World world;
     world.MakeCurrent();
@@ -160,13 +166,21 @@ void BM_PlinkoBoard(benchmark::State& state) {
         world.Step(Dt);
 
     const int64_t before = recycler.returned;
+    const engine::PhysicsWorld& physics = world.Service<engine::PhysicsWorld>();
+    int64_t pairs = 0, contacts = 0;
     bench::AllocScope allocs;
-    boardEngineStep[count] = TimedSteps(state, [&] { world.Step(Dt); });
+    const double seconds = bench::TimedWindow(
+        state,
+        [&] {
+            world.Step(Dt);
+            pairs += static_cast<int64_t>(physics.PairCount());
+        },
+        contacts);
     allocs.Report(state);
     state.counters["enters_per_step"] = benchmark::Counter(static_cast<double>(recycler.returned - before) /
                                                            static_cast<double>(state.iterations()));
     state.counters["in_play"] = game::PlinkoObject::ActiveCount(world);
-    state.counters["pairs"] = static_cast<double>(world.Service<engine::PhysicsWorld>().PairCount());
+    Report(state, count, bench::Side::Engine, seconds, pairs, contacts);
 }
 
 // ---------------------------------------------------------------- bare Bullet
@@ -258,6 +272,7 @@ void BuildBoard(RawBoard& raw, engine::content::ContentLibrary& library) {
 void BM_PlinkoBoardRawBullet(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     const int planes = Planes(count);
+    bench::CountContactPoints();
     engine::content::ContentLibrary library(ContentRoot());
     RawBoard raw;
     BuildBoard(raw, library);
@@ -273,7 +288,7 @@ void BM_PlinkoBoardRawBullet(benchmark::State& state) {
     for (int i = 0; i < count; ++i) {
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, ballShape, inertia);
         info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), Bt(StartSpot(i, planes)));
-        info.m_angularDamping = 0.05f;
+        info.m_angularDamping = DampingForDrag(0.05f); // the template's angular drag
         auto* b = new btRigidBody(info);
         b->setLinearFactor(btVector3(1, 1, 0));  // depth frozen
         b->setAngularFactor(btVector3(0, 0, 1)); // rolls in the board's plane only
@@ -288,7 +303,7 @@ void BM_PlinkoBoardRawBullet(benchmark::State& state) {
     previous.reserve(8192);
     current.reserve(8192);
     Spots spots;
-    int64_t returned = 0;
+    int64_t returned = 0, pairs = 0;
     auto key = [](int a, int b) {
         return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
     };
@@ -356,31 +371,32 @@ void BM_PlinkoBoardRawBullet(benchmark::State& state) {
             }
         }
         std::swap(previous, current);
+        pairs += static_cast<int64_t>(previous.size());
     };
     for (int i = 0; i < WarmUpSteps; ++i)
         step();
 
     const int64_t before = returned;
+    pairs = 0;
+    int64_t contacts = 0;
     bench::AllocScope allocs;
-    const double rawStep = TimedSteps(state, step);
+    const double seconds = bench::TimedWindow(state, step, contacts);
     allocs.Report(state);
-    if (const auto engine = boardEngineStep.find(count); engine != boardEngineStep.end() && rawStep > 0.0)
-        state.counters["engine_over_raw"] = engine->second / rawStep;
     state.counters["enters_per_step"] =
         benchmark::Counter(static_cast<double>(returned - before) / static_cast<double>(state.iterations()));
     int inPlay = 0;
     for (uint8_t o : out)
         inPlay += o ? 0 : 1;
     state.counters["in_play"] = inPlay;
-    state.counters["pairs"] = static_cast<double>(previous.size());
+    Report(state, count, bench::Side::Bare, seconds, pairs, contacts);
 }
 
 } // namespace
 
-// Each engine case right before its bare twin.
-BENCHMARK(BM_PlinkoBoard)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlinkoBoardRawBullet)->Arg(100)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlinkoBoard)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlinkoBoardRawBullet)->Arg(500)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlinkoBoard)->Arg(2000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PlinkoBoardRawBullet)->Arg(2000)->Unit(benchmark::kMillisecond);
+// Fixed iterations: one iteration is one step of the window, the same steps on every repetition.
+BENCHMARK(BM_PlinkoBoard)->Arg(100)->Iterations(WindowSteps(100))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlinkoBoardRawBullet)->Arg(100)->Iterations(WindowSteps(100))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlinkoBoard)->Arg(500)->Iterations(WindowSteps(500))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlinkoBoardRawBullet)->Arg(500)->Iterations(WindowSteps(500))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlinkoBoard)->Arg(2000)->Iterations(WindowSteps(2000))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlinkoBoardRawBullet)->Arg(2000)->Iterations(WindowSteps(2000))->Unit(benchmark::kMillisecond);
