@@ -7,7 +7,7 @@
 #include "game/services/CallbackCall.h"
 #include "game/services/CallbackList.h"
 #include "game/services/CallbackOperation.h"
-#include "game/services/CameraAspectSetter.h"
+#include "game/services/CameraRatioSetter.h"
 #include "game/services/CameraController.h"
 #include "game/services/DestroyAfter.h"
 #include "game/services/DestroyComponent.h"

@@ -63,11 +63,11 @@ def placed(template, name, x, z, overrides=None, y=0):
     return obj
 
 
-def gate_overrides(side, spec, where):
+def gate_overrides(side, gate_text, where):
     """'TYPE VALUE [rate] [BLOCK:HEALTH]' -> the gate's overrides under the side's name."""
-    words = spec.split()
+    words = gate_text.split()
     if len(words) < 2 or words[0] not in GATE_TYPES:
-        raise DesignError(f"{where}: gate '{spec}' should read 'TYPE VALUE [rate] [block:health]', "
+        raise DesignError(f"{where}: gate '{gate_text}' should read 'TYPE VALUE [rate] [block:health]', "
                           f"TYPE one of {sorted(GATE_TYPES)}")
     key = f"{side}/components/Gate/"
     out = {key + "gateType": words[0], key + "currentValue": num(words[1], where)}
@@ -81,7 +81,7 @@ def gate_overrides(side, spec, where):
             out[key + "blockHealth"] = num(health, where)
             out[key + "blockType"] = block
         else:
-            raise DesignError(f"{where}: unknown gate word '{word}' in '{spec}'")
+            raise DesignError(f"{where}: unknown gate word '{word}' in '{gate_text}'")
     # Keep the order the content has always used: kind, value, block, then growth.
     order = ["gateType", "currentValue", "isBlocked", "blockHealth", "blockType", "increaseByRate",
              "increaseRate"]
@@ -120,12 +120,12 @@ class Level:
         rest = args[1:]
         if kind in ("gates2", "gates3"):
             sides = ["Left", "Right"] if kind == "gates2" else ["Left", "Middle", "Right"]
-            specs = [w.strip() for w in words[1:]]
-            if len(specs) != len(sides):
+            gate_texts = [w.strip() for w in words[1:]]
+            if len(gate_texts) != len(sides):
                 raise DesignError(f"{where}: {kind} needs {len(sides)} gates after '|'")
             overrides = {}
-            for side, spec in zip(sides, specs):
-                overrides.update(gate_overrides(side, spec, where))
+            for side, gate_text in zip(sides, gate_texts):
+                overrides.update(gate_overrides(side, gate_text, where))
             template = "templates/track/GateGroup2" if kind == "gates2" else "templates/track/GateGroup3"
             self.pieces.append(placed(template, self.next_name("Gates"), 0, z, overrides))
             self.gate_zs.append(z)

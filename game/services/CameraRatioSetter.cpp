@@ -1,4 +1,4 @@
-#include "game/services/CameraAspectSetter.h"
+#include "game/services/CameraRatioSetter.h"
 
 #include "engine/content/Content.h"
 #include "engine/core/Transform.h"
