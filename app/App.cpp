@@ -339,7 +339,7 @@ void Session::SetUpRunOptions() {
     options.levels = config.levels;
     options.traceEvents = config.traceEvents;
     options.keepLogs = headless || !config.scriptPath.empty() || config.autoplay || config.dumpState ||
-                       screenshotMode || config.validateContent || logLevelGiven;
+                       screenshotMode || config.validateContent || !config.reportPath.empty() || logLevelGiven;
     options.seed = config.seed ? *config.seed : engine::Random::DrawSeed();
     world->GetRandom().Seed(options.seed);
     if (config.seed)
