@@ -4,6 +4,7 @@
 // asked for, and so are objects and components being destroyed; the objects of a scene being loaded
 // count from the moment it is built, before their own Awake.
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ using ComponentVisitor = bool (*)(Component& component, void* context);
 void VisitComponents(const World* world, bool includeInactive, ComponentVisitor visit, void* context);
 
 template <class T> bool TakeFirst(Component& component, void* context) {
-    T* found = dynamic_cast<T*>(&component);
+    T* found = ComponentCast<T>(&component);
     if (found) *static_cast<T**>(context) = found;
     return found != nullptr;
 }

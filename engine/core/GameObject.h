@@ -1,6 +1,7 @@
 #pragma once
 // GameObject: a named node of a Scene holding a Transform and components.
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 
 #include <cstdint>
@@ -56,13 +57,13 @@ public:
     template <class T> [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components)
             if (!c->destroying)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <class T> void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : components)
             if (!c->destroying)
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
     }
     /// This object, then its descendants depth-first; inactive objects only when asked.
     template <class T> [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {

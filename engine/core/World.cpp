@@ -328,6 +328,7 @@ void World::RefreshChildren(GameObject& go, bool active) {
 }
 
 void World::ParentChanged(Transform& moved) {
+    ++hierarchyVersion;
     // Only enabled components hear it, and an object that is off has none.
     if (!moved.GetGameObject().activeInHierarchy) return;
     const size_t begin = liveScratch.size();

@@ -157,6 +157,10 @@ public:
     /// Runs any Start calls that are due. The frame does this itself; tests may call it.
     void RunPendingStarts();
 
+    /// Grows whenever any object gets a new parent, so a system may cache what it found in a
+    /// subtree and know when to look again.
+    [[nodiscard]] uint64_t HierarchyVersion() const { return hierarchyVersion; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -224,6 +228,7 @@ private:
 
     FrameClock clock;
     Layers layers;
+    uint64_t hierarchyVersion = 0;
     std::vector<Scene*> scenes; // owned
     Scene* activeScene = nullptr;
     SceneBuilder sceneBuilder;
@@ -276,7 +281,7 @@ template <class T> void World::FindObjectsOfType(std::vector<T*>& out, bool incl
     detail::VisitComponents(
         this, includeInactive,
         [](Component& component, void* context) {
-            if (T* found = dynamic_cast<T*>(&component))
+            if (T* found = ComponentCast<T>(&component))
                 static_cast<std::vector<T*>*>(context)->push_back(found);
             return false;
         },

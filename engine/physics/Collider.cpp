@@ -8,6 +8,9 @@
 namespace engine {
 
 Collider::~Collider() {
+    ++census;
+    if (parkedIndex >= 0 || lentShape)
+        if (PhysicsWorld* physics = GetWorld().FindService<PhysicsWorld>()) physics->Forget(*this);
     delete ownObject;
     delete shape;
 }

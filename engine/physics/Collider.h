@@ -25,6 +25,7 @@ class Rigidbody;
 
 class Collider : public Component {
 public:
+    Collider() { ++census; }
     ~Collider() override;
 
     /// Local offset of the shape's centre from the object's origin, in the object's (scaled) axes.
@@ -60,6 +61,11 @@ private:
     btCollisionObject* ownObject = nullptr; // owned; used when this collider is not a body's shape
     Rigidbody* attached = nullptr;
     int32_t slot = -1;
+    int32_t parkedIndex = -1; // ownObject waits in the world, out of every pair (see PhysicsWorld)
+    bool lentShape = false;   // the shape has been a body's: a parked body may still hold it
+
+    /// Grows with every collider made or destroyed: bodies' cached collider lists check it.
+    static inline uint64_t census = 0;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsMemory.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RaycastHit.h"

@@ -60,6 +60,23 @@ bool PhysicsSettings::Parse(std::string_view text, std::string_view fileName) {
         else
             Log::Error(file + ": /gravity: must be three numbers [x, y, z] in m/s².");
     }
+    auto readPool = [&](const char* key, int& into) {
+        auto it = json.find(key);
+        if (it == json.end()) return;
+        if (it->is_number_integer() && it->get<int64_t>() >= MinPoolSize && it->get<int64_t>() <= MaxPoolSize)
+            into = it->get<int>();
+        else
+            Log::Error(file + ": /" + key + ": must be a whole number from " + std::to_string(MinPoolSize) +
+                       " to " + std::to_string(MaxPoolSize) + "; it stays " + std::to_string(into) + ".");
+    };
+    readPool("manifoldPoolSize", manifoldPoolSize);
+    readPool("algorithmPoolSize", algorithmPoolSize);
+    if (auto it = json.find("deferredBroadphase"); it != json.end()) {
+        if (it->is_boolean())
+            deferredBroadphase = it->get<bool>();
+        else
+            Log::Error(file + ": /deferredBroadphase: must be true or false.");
+    }
     return true;
 }
 

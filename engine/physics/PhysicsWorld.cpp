@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <LinearMath/btPoolAllocator.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -55,6 +56,30 @@ struct WakeSleepers final : btBroadphaseAabbCallback {
     }
 };
 
+// Finds the pairs of one proxy that Bullet would have found had it just been added: used when a proxy
+// stays in the broadphase but comes back (a parked collider) or changes its filter (a new layer).
+struct PairFinder final : btBroadphaseAabbCallback {
+    btBroadphaseProxy* self = nullptr;
+    btOverlappingPairCache* cache = nullptr;
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (proxy == self) return true;
+        if (!TestAabbAgainstAabb2(self->m_aabbMin, self->m_aabbMax, proxy->m_aabbMin, proxy->m_aabbMax))
+            return true;
+        // The cache runs the pair filter; a pair it has already is found, not added twice.
+        cache->addOverlappingPair(self, const_cast<btBroadphaseProxy*>(proxy));
+        return true;
+    }
+};
+
+btDefaultCollisionConstructionInfo ConstructionInfo(const PhysicsSettings* settings) {
+    btDefaultCollisionConstructionInfo info;
+    if (settings) {
+        info.m_defaultMaxPersistentManifoldPoolSize = settings->manifoldPoolSize;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = settings->algorithmPoolSize;
+    }
+    return info;
+}
+
 } // namespace
 
 struct PhysicsWorld::Impl {
@@ -90,6 +115,21 @@ struct PhysicsWorld::Impl {
         uint32_t pair;
     };
 
+    // A collider taken out of the world keeps its Bullet object in the broadphase, filtered out of
+    // every pair and query and out of the simulation, so switching pooled objects on and off never
+    // makes or frees a proxy. The owner (the collider for its own object, the body for its rigid
+    // body) holds its entry's index.
+    struct Parked {
+        btCollisionObject* object = nullptr;
+        Collider* collider = nullptr;
+        Rigidbody* body = nullptr;
+        uint32_t since = 0; // the step it was parked at
+    };
+    // Each step still passes over every object in Bullet's world, parked or not: one that has waited
+    // this long is not being cycled and leaves for real (a few are looked at per step).
+    static constexpr uint32_t ParkedSteps = 150;
+    static constexpr size_t ParkedChecksPerStep = 16;
+
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
@@ -104,6 +144,15 @@ struct PhysicsWorld::Impl {
     std::vector<ContactPoint> contacts;
     std::vector<Event> events;
     std::vector<Collider*> scratch;
+    std::vector<Parked> parked;
+    // Colliders whose body was about to come in when they did; they wait for it (see Add).
+    std::vector<Handle<Collider>> waiting;
+    int manifoldPool = PhysicsSettings::DefaultPoolSize;
+    int algorithmPool = PhysicsSettings::DefaultPoolSize;
+    uint32_t steps = 0;
+    size_t sweep = 0;
+    bool manifoldOverflowReported = false;
+    bool algorithmOverflowReported = false;
 
     btSphereShape querySphere{1.0f};
     btBoxShape queryBox{btVector3(1.0f, 1.0f, 1.0f)};
@@ -112,7 +161,12 @@ struct PhysicsWorld::Impl {
     int32_t nextBodyId = 1;
     bool matrixDirty = false;
 
-    Impl() {
+    explicit Impl(const PhysicsSettings* settings) : config(ConstructionInfo(settings)) {
+        if (settings) {
+            manifoldPool = settings->manifoldPoolSize;
+            algorithmPool = settings->algorithmPoolSize;
+            broadphase.m_deferedcollide = settings->deferredBroadphase;
+        }
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         dynamics.setForceUpdateAllAabbs(false);
         queryBox.setMargin(0.001f);
@@ -122,6 +176,7 @@ struct PhysicsWorld::Impl {
         previous.reserve(1024);
         contacts.reserve(4096);
         events.reserve(2048);
+        parked.reserve(1024);
     }
 
     [[nodiscard]] Collider* Resolve(int32_t slot, uint32_t generation) const {
@@ -138,10 +193,107 @@ struct PhysicsWorld::Impl {
     void AddToWorld(Slot& s, const uint32_t* matrix) {
         const int group = LayerBit(s.layer);
         const int mask = static_cast<int>(matrix[s.layer]);
+        if (int32_t* entry = ParkedIndexOf(s); entry && *entry >= 0) {
+            Unpark(*entry);
+            btBroadphaseProxy* proxy = s.object3d->getBroadphaseHandle();
+            proxy->m_collisionFilterGroup = group;
+            proxy->m_collisionFilterMask = mask;
+            dynamics.updateSingleAabb(s.object3d);
+            FindPairs(*proxy);
+            return;
+        }
         if (s.primary)
             dynamics.addRigidBody(static_cast<btRigidBody*>(s.object3d), group, mask);
         else
             dynamics.addCollisionObject(s.object3d, group, mask);
+    }
+    // Re-filters a proxy in place: its pairs end and those its new filter allows are found again.
+    void Refilter(Slot& s, const uint32_t* matrix) {
+        btBroadphaseProxy* proxy = s.object3d->getBroadphaseHandle();
+        broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, &dispatcher);
+        proxy->m_collisionFilterGroup = LayerBit(s.layer);
+        proxy->m_collisionFilterMask = static_cast<int>(matrix[s.layer]);
+        FindPairs(*proxy);
+    }
+    void FindPairs(btBroadphaseProxy& proxy) {
+        PairFinder finder;
+        finder.self = &proxy;
+        finder.cache = broadphase.getOverlappingPairCache();
+        broadphase.aabbTest(proxy.m_aabbMin, proxy.m_aabbMax, finder);
+    }
+    // The index field of the owner of the slot's Bullet object.
+    [[nodiscard]] static int32_t* ParkedIndexOf(Slot& s) {
+        if (s.primary) return s.collider->attached ? &s.collider->attached->parkedIndex : nullptr;
+        return &s.collider->parkedIndex;
+    }
+    // Past its pools Bullet allocates each manifold and pair algorithm on its own, every time a pair
+    // begins: said once per world, with the numbers the settings need.
+    void ReportPoolOverflow() {
+        if (!manifoldOverflowReported && dispatcher.getNumManifolds() > manifoldPool) {
+            manifoldOverflowReported = true;
+            Log::Warning("physics: " + std::to_string(dispatcher.getNumManifolds()) +
+                      " contact manifolds are in use, more than the pool of " + std::to_string(manifoldPool) +
+                      "; raise \"manifoldPoolSize\" in the physics settings to keep steps from allocating.");
+        }
+        if (!algorithmOverflowReported && config.getCollisionAlgorithmPool()->getFreeCount() == 0) {
+            algorithmOverflowReported = true;
+            Log::Warning("physics: every one of the " + std::to_string(algorithmPool) +
+                      " pair algorithms is in use; raise \"algorithmPoolSize\" in the physics settings to keep"
+                      " steps from allocating.");
+        }
+    }
+    // Takes the slot's object out of every pair and query and out of the simulation, leaving its proxy.
+    void Park(Slot& s) {
+        btCollisionObject* o = s.object3d;
+        btBroadphaseProxy* proxy = o->getBroadphaseHandle();
+        broadphase.getOverlappingPairCache()->removeOverlappingPairsContainingProxy(proxy, &dispatcher);
+        proxy->m_collisionFilterGroup = 0;
+        proxy->m_collisionFilterMask = 0;
+        o->setUserIndex(-1);
+        // Asleep and, if a body, kinematic: each step's passes over the world's objects then skip it
+        // at once (no integration, no kinematic velocities, no bounds). Coming back sets both again.
+        if (auto* body = btRigidBody::upcast(o)) {
+            body->setLinearVelocity(btVector3(0, 0, 0));
+            body->setAngularVelocity(btVector3(0, 0, 0));
+            body->clearForces();
+            body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        }
+        o->forceActivationState(ISLAND_SLEEPING);
+        int32_t* entry = ParkedIndexOf(s);
+        assert(*entry < 0 && "parked twice");
+        *entry = static_cast<int32_t>(parked.size());
+        parked.push_back({o, s.primary ? nullptr : s.collider, s.primary ? s.collider->attached : nullptr, steps});
+    }
+    void EvictLongParked() {
+        for (size_t n = 0; n < ParkedChecksPerStep && !parked.empty(); ++n) {
+            if (sweep >= parked.size()) sweep = 0;
+            if (steps - parked[sweep].since > ParkedSteps)
+                Evict(static_cast<int32_t>(sweep)); // the last one moves here: look at it next
+            else
+                ++sweep;
+        }
+    }
+    // Forgets a parked entry (its object stays in Bullet's world: the caller brings it back or takes it
+    // out).
+    void Unpark(int32_t index) {
+        Parked& gone = parked[static_cast<size_t>(index)];
+        if (gone.collider) gone.collider->parkedIndex = -1;
+        if (gone.body) gone.body->parkedIndex = -1;
+        if (static_cast<size_t>(index) + 1 != parked.size()) {
+            gone = parked.back();
+            if (gone.collider) gone.collider->parkedIndex = index;
+            if (gone.body) gone.body->parkedIndex = index;
+        }
+        parked.pop_back();
+    }
+    // Takes a parked object out of Bullet's world for good (its owner is going, or uses another object).
+    void Evict(int32_t index) {
+        btCollisionObject* o = parked[static_cast<size_t>(index)].object;
+        Unpark(index);
+        if (auto* body = btRigidBody::upcast(o))
+            dynamics.removeRigidBody(body);
+        else
+            dynamics.removeCollisionObject(o);
     }
     // Wakes the sleeping bodies whose bounds meet [min, max] and that pair with this shape's layer.
     void WakeSleepersIn(const btBroadphaseProxy& shape, const btVector3& min, const btVector3& max) {
@@ -204,15 +356,22 @@ struct PhysicsWorld::Impl {
 
 // ---------------------------------------------------------------- setup
 
-PhysicsWorld::PhysicsWorld(World& w) : world(w), impl(std::make_unique<Impl>()) {
+namespace {
+const PhysicsSettings* ProjectSettings(const World& world) {
+    const std::vector<PhysicsSettings*> all = world.LoadAllAssets<PhysicsSettings>();
+    return all.empty() ? nullptr : all.front();
+}
+} // namespace
+
+PhysicsWorld::PhysicsWorld(World& w) : PhysicsWorld(w, ProjectSettings(w)) {}
+
+PhysicsWorld::PhysicsWorld(World& w, const PhysicsSettings* settings)
+    : world(w), impl(std::make_unique<Impl>(settings)) {
     for (uint32_t& row : matrix)
         row = AllLayers;
     impl->dynamics.setGravity(ToBt(gravity));
     hook = world.AddFrameHook(FramePhase::FixedStep, 0, [this] { Simulate(world.Clock().fixedDeltaTime); });
-    for (PhysicsSettings* settings : world.LoadAllAssets<PhysicsSettings>()) {
-        ApplySettings(*settings);
-        break;
-    }
+    if (settings) ApplySettings(*settings);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -224,6 +383,20 @@ PhysicsWorld::~PhysicsWorld() {
             s.collider->slot = -1;
             s.collider->attached = nullptr;
         }
+    while (!impl->parked.empty())
+        impl->Evict(static_cast<int32_t>(impl->parked.size() - 1));
+}
+
+void PhysicsWorld::Forget(Collider& c) {
+    if (c.parkedIndex >= 0) impl->Evict(c.parkedIndex);
+    // A parked body must not keep a shape that goes with its collider.
+    if (c.lentShape && c.shape)
+        for (size_t i = impl->parked.size(); i-- > 0;)
+            if (impl->parked[i].object->getCollisionShape() == c.shape) impl->Evict(static_cast<int32_t>(i));
+}
+
+void PhysicsWorld::Forget(Rigidbody& rb) {
+    if (rb.parkedIndex >= 0) impl->Evict(rb.parkedIndex);
 }
 
 void PhysicsWorld::SetGravity(const glm::vec3& value) {
@@ -298,6 +471,12 @@ size_t PhysicsWorld::PairCount() const {
 void PhysicsWorld::Add(Collider& c) {
     assert(c.slot < 0 && "collider added twice");
     Impl& m = *impl;
+    // A body above that is switching on in this same activation takes this collider in when it
+    // comes; going in now would mean going in as static and again as the body's a moment later.
+    if (BodyAboutToComeIn(c.GetTransform())) {
+        m.waiting.emplace_back(c);
+        return;
+    }
     int32_t index;
     if (!m.freeSlots.empty()) {
         index = m.freeSlots.back();
@@ -331,6 +510,7 @@ void PhysicsWorld::Add(Collider& c) {
             rb->body->setCollisionShape(c.shape);
         }
         rb->primarySlot = index;
+        c.lentShape = true;
         s.object3d = rb->body;
     } else {
         if (!c.ownObject) c.ownObject = new btCollisionObject();
@@ -369,6 +549,28 @@ Rigidbody* PhysicsWorld::NearestBody(Transform& from) {
     return nullptr;
 }
 
+bool PhysicsWorld::BodyAboutToComeIn(Transform& from) const {
+    for (Transform* t = &from; t; t = t->Parent())
+        if (Rigidbody* found = t->GetGameObject().GetComponent<Rigidbody>(); found && found != leaving) {
+            if (found->registered) return false;
+            if (found->IsActiveAndEnabled() && !found->IsLive()) return true;
+        }
+    return false;
+}
+
+void PhysicsWorld::AddWaiting() {
+    Impl& m = *impl;
+    if (m.waiting.empty()) return;
+    // Normally the body took each in already; one whose body was switched off before it came in
+    // goes in now on its own.
+    for (size_t i = 0; i < m.waiting.size(); ++i) {
+        Collider* c = m.waiting[i].Get();
+        if (c && c->slot < 0 && c->IsLive() && !c->IsDestroying() && !BodyAboutToComeIn(c->GetTransform()))
+            Add(*c);
+    }
+    m.waiting.clear();
+}
+
 void PhysicsWorld::Reattach(Collider& c) {
     if (c.slot < 0 || NearestBody(c.GetTransform()) == c.attached) return;
     Remove(c);
@@ -388,14 +590,14 @@ void PhysicsWorld::Remove(Collider& c) {
               mask = wake ? proxy->m_collisionFilterMask : 0;
     const btVector3 min = wake ? proxy->m_aabbMin : btVector3(0, 0, 0);
     const btVector3 max = wake ? proxy->m_aabbMax : btVector3(0, 0, 0);
-    m.RemoveFromWorld(s);
-    if (wake) m.WakeSleepersIn(group, mask, min, max);
     if (s.primary) {
         Rigidbody* rb = c.attached;
         rb->pendingVelocity = ToGlm(rb->body->getLinearVelocity());
         rb->pendingAngularVelocity = ToGlm(rb->body->getAngularVelocity());
         rb->primarySlot = -1;
     }
+    m.Park(s);
+    if (wake) m.WakeSleepersIn(group, mask, min, max);
     // Swap-remove from the active list.
     const int32_t last = m.active.back();
     m.active[static_cast<size_t>(s.activeIndex)] = last;
@@ -417,32 +619,39 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
 
 void PhysicsWorld::RemoveBody(Rigidbody& rb) {
     rb.registered = false;
+    // Its colliders go to the next body up, or become static: none waits for this one.
+    leaving = &rb;
     Rebind(rb);
+    leaving = nullptr;
     rb.id = 0;
 }
 
 void PhysicsWorld::Rebind(Rigidbody& rb) {
     // Every collider in the subtree may now belong elsewhere; put each back in and let Add decide.
-    std::vector<Collider*>& list = impl->scratch;
-    list.clear();
-    rb.GetGameObject().GetComponentsInChildren<Collider>(list, true);
+    auto& list = rb.subtreeColliders;
+    if (rb.subtreeHierarchy != world.HierarchyVersion() || rb.subtreeCensus != Collider::census) {
+        std::vector<Collider*>& found = impl->scratch;
+        found.clear();
+        rb.GetGameObject().GetComponentsInChildren<Collider>(found, true);
+        list.assign(found.begin(), found.end());
+        found.clear();
+        rb.subtreeHierarchy = world.HierarchyVersion();
+        rb.subtreeCensus = Collider::census;
+    }
     for (Collider* c : list)
         if (c->slot >= 0) Remove(*c);
     // Only colliders whose own OnEnable has run: one later in the same activation is active already but
     // adds itself when its turn comes, and a callback before then may switch it off without telling it.
     for (Collider* c : list)
         if (c->IsLive() && !c->IsDestroying() && c->slot < 0) Add(*c);
-    list.clear();
 }
 
 void PhysicsWorld::RefreshBody(Rigidbody& rb) {
     if (!rb.IsSimulated()) return;
+    // In place: the body keeps its proxy and its pairs; only what the solver reads changes.
     Impl::Slot& s = impl->slots[static_cast<size_t>(rb.primarySlot)];
-    impl->RemoveFromWorld(s);
     s.dynamic = !rb.isKinematic;
     rb.ApplySettings(s.collider->isTrigger);
-    impl->AddToWorld(s, matrix);
-    if (!s.dynamic) rb.body->forceActivationState(DISABLE_DEACTIVATION);
 }
 
 // ---------------------------------------------------------------- the step
@@ -452,6 +661,7 @@ void PhysicsWorld::SyncTransforms() {
 }
 
 void PhysicsWorld::SyncTransforms(bool inStep) {
+    AddWaiting();
     Impl& m = *impl;
     const bool relayerAll = m.matrixDirty;
     m.matrixDirty = false;
@@ -459,12 +669,8 @@ void PhysicsWorld::SyncTransforms(bool inStep) {
         Impl::Slot& s = m.slots[static_cast<size_t>(m.active[i])];
         const int layer = s.object->GetLayer();
         if (layer != s.layer || relayerAll) {
-            // Re-adding is how Bullet re-filters existing pairs.
-            m.RemoveFromWorld(s);
             s.layer = layer;
-            m.AddToWorld(s, matrix);
-            if (s.primary && !s.dynamic)
-                static_cast<btRigidBody*>(s.object3d)->forceActivationState(DISABLE_DEACTIVATION);
+            m.Refilter(s, matrix);
         }
         if (s.transform->ChangeStamp() != s.stamp) m.PushPose(s, *s.collider, false, inStep);
     }
@@ -474,6 +680,9 @@ void PhysicsWorld::Simulate(float seconds) {
     Impl& m = *impl;
     SyncTransforms(true);
     m.dynamics.stepSimulation(seconds, 0);
+    ++m.steps;
+    m.ReportPoolOverflow();
+    m.EvictLongParked();
 
     // Read the pairs into our own arrays before any callback can change the world.
     m.current.clear();

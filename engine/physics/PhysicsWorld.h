@@ -44,7 +44,10 @@ struct PhysicsSettings;
 
 class PhysicsWorld final : public WorldService {
 public:
+    /// Built from the project's physics settings when the world's content has them.
     explicit PhysicsWorld(World& world);
+    /// Built from these settings (null: the defaults). The pools and the broadphase are fixed here.
+    PhysicsWorld(World& world, const PhysicsSettings* settings);
     ~PhysicsWorld() override;
 
     [[nodiscard]] World& GetWorld() const { return world; }
@@ -113,13 +116,21 @@ private:
     void Reattach(Collider& collider);
     /// The nearest body on or above this object that is in the world, or null.
     [[nodiscard]] static Rigidbody* NearestBody(Transform& from);
+    /// True when the nearest body above is switching on in the activation under way.
+    [[nodiscard]] bool BodyAboutToComeIn(Transform& from) const;
+    /// Puts in the colliders that waited for a body that never came.
+    void AddWaiting();
     void RefreshBody(Rigidbody& body);
+    /// Takes a going owner's parked Bullet object out of the world.
+    void Forget(Collider& collider);
+    void Forget(Rigidbody& body);
 
     World& world;
     glm::vec3 gravity{0.0f, -9.81f, 0.0f};
     uint32_t matrix[Layers::Count];
     std::unique_ptr<Impl> impl;
     World::HookId hook = 0;
+    const Rigidbody* leaving = nullptr; // the body whose colliders are being handed on
 };
 
 /// Forms that act on the current world's physics.

@@ -26,6 +26,8 @@ btVector3 Factor(uint32_t frozen, uint32_t x, uint32_t y, uint32_t z) {
 } // namespace
 
 Rigidbody::~Rigidbody() {
+    if (parkedIndex >= 0)
+        if (PhysicsWorld* physics = GetWorld().FindService<PhysicsWorld>()) physics->Forget(*this);
     delete body;
 }
 

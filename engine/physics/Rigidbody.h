@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/physics/ForceMode.h"
 
+#include <boost/container/small_vector.hpp>
 #include <boost/describe/class.hpp>
 #include <glm/vec3.hpp>
 
@@ -86,6 +87,13 @@ private:
     int32_t primarySlot = -1;    // slot of the collider whose shape the body uses
     int32_t id = 0;              // nonzero while registered; colliders of one body never pair
     bool registered = false;
+    int32_t parkedIndex = -1; // the body waits in the world, out of every pair (see PhysicsWorld)
+    // The colliders on this object and under it, found once and looked for again only when the
+    // world's hierarchy or its set of colliders has changed since.
+    // Most bodies hold one or two colliders: those live inside the body, no allocation of their own.
+    boost::container::small_vector<Collider*, 4> subtreeColliders;
+    uint64_t subtreeHierarchy = ~uint64_t{0};
+    uint64_t subtreeCensus = ~uint64_t{0};
     glm::vec3 pendingVelocity{0.0f};
     glm::vec3 pendingAngularVelocity{0.0f};
 };

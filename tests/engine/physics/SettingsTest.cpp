@@ -44,3 +44,50 @@ TEST(PhysicsSettingsFile, BadEntriesAreReportedWithTheirPlaceAndSkipped) {
     EXPECT_EQ(physics.Gravity(), glm::vec3(0, -9.81f, 0));
     EXPECT_FALSE(settings.Parse("[1, 2]", "x.json"));
 }
+
+TEST(PhysicsSettingsFile, PoolSizesAndTheBroadphaseAreReadAndBadOnesKeepTheirDefaults) {
+    test::TestWorld tw;
+    PhysicsSettings good;
+    ASSERT_TRUE(good.Parse(R"({"manifoldPoolSize": 8192, "algorithmPoolSize": 300, "deferredBroadphase": true})",
+                           "Physics.json"));
+    EXPECT_EQ(good.manifoldPoolSize, 8192);
+    EXPECT_EQ(good.algorithmPoolSize, 300);
+    EXPECT_TRUE(good.deferredBroadphase);
+    PhysicsSettings bad;
+    ASSERT_TRUE(bad.Parse(R"({"manifoldPoolSize": 2, "algorithmPoolSize": 1.5, "deferredBroadphase": "yes"})",
+                          "Physics.json"));
+    EXPECT_EQ(bad.manifoldPoolSize, PhysicsSettings::DefaultPoolSize);
+    EXPECT_EQ(bad.algorithmPoolSize, PhysicsSettings::DefaultPoolSize);
+    EXPECT_FALSE(bad.deferredBroadphase);
+    EXPECT_EQ(tw.Logs().Count(LogLevel::Error, "Physics.json: /manifoldPoolSize"), 1);
+    EXPECT_EQ(tw.Logs().Count(LogLevel::Error, "Physics.json: /algorithmPoolSize"), 1);
+    EXPECT_EQ(tw.Logs().Count(LogLevel::Error, "Physics.json: /deferredBroadphase"), 1);
+}
+
+TEST(PhysicsSettingsFile, AScenePastItsPoolsSaysSoOnceWithTheSettingToRaise) {
+    for (const bool deferred : {false, true}) {
+        SCOPED_TRACE(deferred);
+        test::TestWorld tw;
+        tw.AddContentFile("settings/Physics.json",
+                          std::string(R"({"type": "PhysicsSettings", "manifoldPoolSize": 16, "algorithmPoolSize": 16,
+                                          "deferredBroadphase": )") +
+                              (deferred ? "true}" : "false}"));
+        PhysicsWorld& physics = tw.GetWorld().Service<PhysicsWorld>();
+        // 40 balls resting on one floor: 40 touching pairs.
+        GameObject& floor = tw.Create("Floor");
+        floor.GetTransform().SetPosition({0, -0.5f, 0});
+        BoxCollider& box = floor.AddComponent<BoxCollider>();
+        box.SetSize({100, 1, 100});
+        for (int i = 0; i < 40; ++i) {
+            GameObject& ball = tw.Create("Ball");
+            ball.GetTransform().SetPosition({2.0f * static_cast<float>(i % 8), 0.5f, 2.0f * static_cast<float>(i / 8)});
+            ball.AddComponent<Rigidbody>();
+            ball.AddComponent<SphereCollider>().SetRadius(0.5f);
+        }
+        for (int i = 0; i < 20; ++i)
+            physics.Simulate(0.02f);
+        EXPECT_EQ(physics.PairCount(), 40u);
+        EXPECT_EQ(tw.Logs().Count(LogLevel::Warning, "raise \"manifoldPoolSize\""), 1);
+        EXPECT_EQ(tw.Logs().Count(LogLevel::Warning, "raise \"algorithmPoolSize\""), 1);
+    }
+}

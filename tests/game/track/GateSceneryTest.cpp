@@ -48,10 +48,6 @@ TEST(PlankFX, DebrisIsThrownBackShrinksAwayAndComesBackFromThePoolAsNew) {
     }
     t.tw.Advance(0.3f);
     for (const auto& part : debris.parts)
-        std::printf("DBG sim=%d z=%f vz=%f sleep=%d active=%d\n", part->IsSimulated(),
-                    part->GetTransform().Position().z, part->Velocity().z, part->IsSleeping(),
-                    part->GetGameObject().ActiveInHierarchy());
-    for (const auto& part : debris.parts)
         EXPECT_LT(part->GetTransform().Position().z, -0.05f);
 }
 
