@@ -8,6 +8,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <LinearMath/btPoolAllocator.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -136,6 +137,10 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
+    // Spheres against boxes (shots at gates, bars and bricks; plinko objects on the board's sides)
+    // by their own closed form rather than the general convex search, which falls back to a costly
+    // penetration solver whenever a fast sphere is deep inside a box.
+    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
 
     std::vector<Slot> slots;
     std::vector<int32_t> freeSlots;
@@ -168,6 +173,9 @@ struct PhysicsWorld::Impl {
             broadphase.m_deferedcollide = settings->deferredBroadphase;
         }
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+        boxSphere.m_swapped = true;
+        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
+        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
         dynamics.setForceUpdateAllAabbs(false);
         queryBox.setMargin(0.001f);
         slots.reserve(1024);
