@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 
@@ -22,21 +23,15 @@ template <class T> [[nodiscard]] T* ComponentCast(Component* c) {
             const std::type_info* type;
             bool is;
         };
-        // A handful of concrete types meet any one lookup; past the table's size the oldest answer
-        // gives way, so the table stays right, only slower, in a program with more.
-        thread_local std::array<Answer, 48> answers{};
-        thread_local size_t used = 0, replace = 0;
+        // One place per concrete type, found by hashing where its type record lives; two types that
+        // share a place take turns, which costs a cast, never a wrong answer.
+        thread_local std::array<Answer, 64> answers{};
         const std::type_info* type = &typeid(*c);
-        for (size_t i = 0; i < used; ++i)
-            if (answers[i].type == type) return answers[i].is ? static_cast<T*>(c) : nullptr;
+        const auto key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+        Answer& answer = answers[static_cast<size_t>(key >> 58)];
+        if (answer.type == type) return answer.is ? static_cast<T*>(c) : nullptr;
         T* cast = dynamic_cast<T*>(c);
-        const Answer answer{type, cast != nullptr};
-        if (used < answers.size()) {
-            answers[used++] = answer;
-        } else {
-            answers[replace] = answer;
-            replace = (replace + 1) % answers.size();
-        }
+        answer = {type, cast != nullptr};
         return cast;
     }
 }
