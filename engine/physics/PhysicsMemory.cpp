@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 
 namespace engine {
@@ -85,6 +86,7 @@ void* Allocate(size_t size, int alignment) {
         std::byte* user = raw + ((Header + align - 1) / align) * align;
         auto* header = reinterpret_cast<BlockHeader*>(user - Header);
         *header = {Magic, static_cast<uint32_t>(LargeClass), raw};
+        std::memset(user, 0, size);
         return user;
     }
     std::lock_guard<std::mutex> guard(pools.lock);
@@ -93,6 +95,8 @@ void* Allocate(size_t size, int alignment) {
     pools.free[sizeClass] = block->next;
     auto* header = reinterpret_cast<BlockHeader*>(reinterpret_cast<std::byte*>(block) - Header);
     *header = {Magic, static_cast<uint32_t>(sizeClass), nullptr};
+    // Zeroed, as the library's own allocator hands its blocks out.
+    std::memset(block, 0, size);
     return block;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereSphereContact.h"
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <LinearMath/btPoolAllocator.h>
@@ -33,10 +34,16 @@ int LayerBit(int layer) {
 }
 
 // Pairs need a body on one side and different bodies; the layer matrix is in the proxies' masks.
+// With the deferred broadphase every pair of overlapping tree nodes is offered again each step, so a
+// pair can wait until the objects' own bounds meet: the tree's nodes are fattened for motion, and in a
+// crowd most of the pairs they offer would never touch.
 struct PairFilter final : btOverlapFilterCallback {
+    bool tight = false;
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
             !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        if (tight && !TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin, p1->m_aabbMax))
             return false;
         const int b0 = static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserIndex2();
         const int b1 = static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserIndex2();
@@ -78,6 +85,8 @@ btDefaultCollisionConstructionInfo ConstructionInfo(const PhysicsSettings* setti
         info.m_defaultMaxPersistentManifoldPoolSize = settings->manifoldPoolSize;
         info.m_defaultMaxCollisionAlgorithmPoolSize = settings->algorithmPoolSize;
     }
+    // The algorithm pool's blocks must hold our own algorithms too.
+    info.m_customCollisionAlgorithmMaxElementSize = static_cast<int>(sizeof(bt::SphereSphereContact));
     return info;
 }
 
@@ -141,6 +150,7 @@ struct PhysicsWorld::Impl {
     // by their own closed form rather than the general convex search, which falls back to a costly
     // penetration solver whenever a fast sphere is deep inside a box.
     btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
+    bt::SphereSphereContact::CreateFunc sphereSphere;
 
     std::vector<Slot> slots;
     std::vector<int32_t> freeSlots;
@@ -171,11 +181,13 @@ struct PhysicsWorld::Impl {
             manifoldPool = settings->manifoldPoolSize;
             algorithmPool = settings->algorithmPoolSize;
             broadphase.m_deferedcollide = settings->deferredBroadphase;
+            filter.tight = settings->deferredBroadphase;
         }
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
         boxSphere.m_swapped = true;
         dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
         dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
+        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &sphereSphere);
         dynamics.setForceUpdateAllAabbs(false);
         queryBox.setMargin(0.001f);
         slots.reserve(1024);

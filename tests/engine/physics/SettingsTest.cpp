@@ -91,3 +91,60 @@ TEST(PhysicsSettingsFile, AScenePastItsPoolsSaysSoOnceWithTheSettingToRaise) {
         EXPECT_EQ(tw.Logs().Count(LogLevel::Warning, "raise \"algorithmPoolSize\""), 1);
     }
 }
+
+namespace {
+// Which step each of a small scene's pairs begins at: spheres falling on a floor and on each other,
+// a fast shot through a trigger, with the broadphase deferred or not.
+std::vector<std::string> EnterSteps(bool deferred) {
+    test::TestWorld tw;
+    tw.AddContentFile("settings/Physics.json", std::string(R"({"type": "PhysicsSettings", "deferredBroadphase": )") +
+                                                   (deferred ? "true}" : "false}"));
+    std::vector<std::string> entered;
+    struct Recorder : Component {
+        std::vector<std::string>* out = nullptr;
+        int* step = nullptr;
+        void OnCollisionEnter(const Collision& c) override {
+            out->push_back(GetGameObject().GetName() + "+" + c.gameObject->GetName() + "@" + std::to_string(*step));
+        }
+        void OnTriggerEnter(Collider& other) override {
+            out->push_back(GetGameObject().GetName() + "~" + other.GetGameObject().GetName() + "@" +
+                           std::to_string(*step));
+        }
+    };
+    int step = 0;
+    GameObject& floor = tw.Create("Floor");
+    floor.GetTransform().SetPosition({0, -0.5f, 0});
+    floor.AddComponent<BoxCollider>().SetSize({20, 1, 20});
+    for (int i = 0; i < 3; ++i) {
+        GameObject& ball = tw.Create("Ball" + std::to_string(i));
+        ball.GetTransform().SetPosition({0.3f * static_cast<float>(i), 1.0f + 1.2f * static_cast<float>(i), 0});
+        ball.AddComponent<Rigidbody>();
+        ball.AddComponent<SphereCollider>().SetRadius(0.5f);
+        auto& r = ball.AddComponent<Recorder>();
+        r.out = &entered;
+        r.step = &step;
+    }
+    GameObject& gate = tw.Create("Gate");
+    gate.GetTransform().SetPosition({5, 1, 0});
+    gate.AddComponent<BoxCollider>().SetTrigger(true);
+    GameObject& shot = tw.Create("Shot");
+    shot.GetTransform().SetPosition({5, 1, -6});
+    shot.AddComponent<Rigidbody>().SetKinematic(true);
+    shot.AddComponent<SphereCollider>().SetRadius(0.1f);
+    auto& r = shot.AddComponent<Recorder>();
+    r.out = &entered;
+    r.step = &step;
+    PhysicsWorld& physics = tw.GetWorld().Service<PhysicsWorld>();
+    for (step = 0; step < 120; ++step) {
+        shot.GetTransform().Translate({0, 0, 0.3f});
+        physics.Simulate(0.02f);
+    }
+    return entered;
+}
+} // namespace
+
+TEST(PhysicsSettingsFile, TheDeferredBroadphaseBeginsEveryPairAtTheSameStep) {
+    const std::vector<std::string> immediate = EnterSteps(false);
+    EXPECT_GE(immediate.size(), 5u); // three balls on the floor or each other, and the shot
+    EXPECT_EQ(EnterSteps(true), immediate);
+}
