@@ -72,10 +72,14 @@ void GameObject::RefreshActiveInHierarchy() {
     const Transform* parent = transform->Parent();
     const bool shouldBe = activeSelf && !destroying && (!parent || parent->GetGameObject().activeInHierarchy);
     if (shouldBe == activeInHierarchy) return;
-    if (shouldBe)
+    if (shouldBe) {
+        // Nothing runs between this and the flag turning on, so no change above can slip between them.
+        transform->EnterWalk();
         GetWorld().Activate(*this);
-    else
+    } else {
+        transform->LeaveWalk();
         GetWorld().Deactivate(*this);
+    }
 }
 
 } // namespace engine

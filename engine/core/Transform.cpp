@@ -4,7 +4,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include <algorithm>
@@ -50,28 +49,78 @@ glm::vec3 QuatToEuler(const glm::quat& q) {
 }
 
 void Transform::MarkDirty() {
-    if (dirty) return; // invariant: below a dirty transform everything is dirty already
+    // Invariant: below a dirty transform, every descendant in the walk is dirty already.
+    if (dirty) return;
     dirty = true;
     ++changeStamp;
+    // Inactive children (a pooled bullet's model, say) are not walked: they compare stamps when read.
     for (Transform* c : children)
-        c->MarkDirty();
+        if (c->inWalk) c->MarkDirty();
 }
 
 void Transform::UpdateWorld() const {
-    if (!dirty) return;
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
-    if (parent) {
+    if (!dirty) {
+        // In the walk: every change above has marked this one, so clean means up to date.
+        if (inWalk || !parent) return;
+        // Outside it: the parent's stamp tells whether its pose moved since this one was built.
         parent->UpdateWorld();
-        localToWorld = parent->localToWorld * local;
+        if (parent->changeStamp == parentStampSeen) return;
+        ++changeStamp;
+    } else if (parent) {
+        parent->UpdateWorld();
+    }
+    Compose();
+}
+
+void Transform::Compose() const {
+    // parent * translate * rotate * scale, in one pass: the rotation's columns scaled, the position as
+    // the last column; the parent's matrix is affine (built here too), so its last row is never read.
+    const glm::quat& q = localRotation;
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z;
+    const float wx = q.w * q.x, wy = q.w * q.y, wz = q.w * q.z;
+    const glm::vec3 c0 = glm::vec3(1.0f - 2.0f * (yy + zz), 2.0f * (xy + wz), 2.0f * (xz - wy)) * localScale.x;
+    const glm::vec3 c1 = glm::vec3(2.0f * (xy - wz), 1.0f - 2.0f * (xx + zz), 2.0f * (yz + wx)) * localScale.y;
+    const glm::vec3 c2 = glm::vec3(2.0f * (xz + wy), 2.0f * (yz - wx), 1.0f - 2.0f * (xx + yy)) * localScale.z;
+    const glm::vec3& t = localPosition;
+    if (parent) {
+        const glm::mat4& p = parent->localToWorld;
+        localToWorld[0] = p[0] * c0.x + p[1] * c0.y + p[2] * c0.z;
+        localToWorld[1] = p[0] * c1.x + p[1] * c1.y + p[2] * c1.z;
+        localToWorld[2] = p[0] * c2.x + p[1] * c2.y + p[2] * c2.z;
+        localToWorld[3] = p[0] * t.x + p[1] * t.y + p[2] * t.z + p[3];
         worldRotation = parent->worldRotation * localRotation;
         worldScale = parent->worldScale * localScale;
+        parentStampSeen = parent->changeStamp;
     } else {
-        localToWorld = local;
+        localToWorld[0] = glm::vec4(c0, 0.0f);
+        localToWorld[1] = glm::vec4(c1, 0.0f);
+        localToWorld[2] = glm::vec4(c2, 0.0f);
+        localToWorld[3] = glm::vec4(t, 1.0f);
         worldRotation = localRotation;
         worldScale = localScale;
     }
     dirty = false;
+}
+
+void Transform::EnterWalk() {
+    // Below a transform outside the walk no change would reach this one: stay outside, reading by stamps.
+    if (inWalk || (parent && !parent->inWalk)) return;
+    // The parent is in the walk, so its stamp is current; a stamp other than the one this was built
+    // from means a change above went unheard while this was outside. Marked now, this one keeps the
+    // rule MarkDirty stops on: below a dirty transform, all in the walk are dirty.
+    if (!dirty && parent && parent->changeStamp != parentStampSeen) {
+        dirty = true;
+        ++changeStamp;
+    }
+    inWalk = true;
+}
+
+void Transform::LeaveWalk() {
+    if (!inWalk) return; // nothing below one outside the walk is in it
+    inWalk = false;
+    for (Transform* c : children)
+        c->LeaveWalk();
 }
 
 void Transform::SetLocalPosition(const glm::vec3& v) {
@@ -219,6 +268,8 @@ bool Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         parent->children.push_back(this);
     else
         go.scene->AddRoot(go);
+    // Before any callback can read it: no change would walk down to it below a parent outside the walk.
+    if (parent && !parent->inWalk) LeaveWalk();
     go.RefreshDestroying();
 
     if (worldPositionStays) {

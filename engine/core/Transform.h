@@ -3,6 +3,12 @@
 // Conventions: y up, +z forward, +x right (left-handed, as level content is authored).
 // Euler angles are degrees, applied z, then x, then y; read back in [0, 360).
 // World values are derived from the parent chain and cached until something above changes.
+// Two ways of hearing about a change above. Transforms "in the walk" (those of objects active in the
+// hierarchy) are marked at once: MarkDirty walks down to them. The walk does not go below the rest (a
+// pooled bullet's switched-off model, say): they remember the parent's ChangeStamp their world values
+// were built from, and compare it when read. Rules that keep both right: only a child of a transform in
+// the walk joins it, and it catches up on what it missed as it joins; leaving takes the whole subtree
+// out; a transform re-parented below one outside the walk leaves it.
 #include "engine/core/Component.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -79,7 +85,8 @@ public:
     /// Systems that mirror poses (physics) compare it with the stamp they saw last.
     [[nodiscard]] uint32_t ChangeStamp() const {
         // A dirty transform takes no new stamp when something above it moves again; resolving it here
-        // makes sure the next change above does stamp it, so no reader ever misses one.
+        // makes sure the next change above does stamp it, so no reader ever misses one. One outside the walk
+        // takes in (and stamps) here any change above it that it was not told of.
         UpdateWorld();
         return changeStamp;
     }
@@ -90,6 +97,13 @@ private:
 
     void MarkDirty();
     void UpdateWorld() const;
+    /// Builds the world matrix, rotation and scale from the local pose and the parent's (resolved) ones.
+    void Compose() const;
+    /// Called just before the object turns active in the hierarchy: from then on it relies on being
+    /// marked by changes above, so one it missed while outside the walk is taken in now.
+    void EnterWalk();
+    /// Called just before the object turns inactive: changes above stop walking down to its subtree.
+    void LeaveWalk();
 
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -102,7 +116,14 @@ private:
     mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale{1.0f};
     mutable bool dirty = true;
-    uint32_t changeStamp = 1;
+    // MarkDirty walks down into this one, so clean means up to date. Never true below one where it is
+    // false. Set as the object turns on; an object taken off by other means than its own
+    // GameObject::SetActive path (destruction) stays in the walk, which costs a visit and nothing else.
+    bool inWalk = false;
+    // Mutable: an inactive object learns of a change above it only when read, and stamps it then.
+    mutable uint32_t changeStamp = 1;
+    // The parent's ChangeStamp when the world values were last built (never a stamp before the first).
+    mutable uint32_t parentStampSeen = 0;
 };
 
 /// Euler angles in degrees, applied z, then x, then y, each about the unrotated axes, to a quaternion
