@@ -9,6 +9,7 @@
 #include "bench/support/AllocCounter.h"
 #include "bench/support/SameWork.h"
 #include "engine/core/Core.h"
+#include "engine/physics/ContactAlgorithms.h"
 #include "engine/physics/Physics.h"
 
 #include <benchmark/benchmark.h>
@@ -153,16 +154,28 @@ void BM_Plinko_Engine(benchmark::State& state) {
 }
 
 // Bare Bullet: the same bodies, stepped the same way, enters found from the manifolds.
+// It collides as the engine's world does with no settings: the library's defaults plus the engine's own
+// sphere algorithms.
+btDefaultCollisionConstructionInfo RawInfo() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_customCollisionAlgorithmMaxElementSize = engine::bt::ContactAlgorithms::LargestAlgorithm;
+    return info;
+}
+
 struct RawWorld {
-    btDefaultCollisionConfiguration config;
+    btDefaultCollisionConfiguration config{RawInfo()};
     btCollisionDispatcher dispatcher{&config};
+    engine::bt::ContactAlgorithms algorithms;
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btCollisionObject>> objects;
 
-    RawWorld() { dynamics.setGravity(btVector3(0, -9.81f, 0)); }
+    RawWorld() {
+        algorithms.RegisterOn(dispatcher);
+        dynamics.setGravity(btVector3(0, -9.81f, 0));
+    }
     ~RawWorld() {
         for (auto& o : objects) {
             if (auto* b = btRigidBody::upcast(o.get()))

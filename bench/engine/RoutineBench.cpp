@@ -53,6 +53,7 @@ void BM_RoutinesBaseline(benchmark::State& state) {
     tasks.reserve(static_cast<size_t>(count));
     int ended = 0;
     int64_t frame = 0;
+    bench::AllocScope allocs;
     for (auto _ : state) {
         for (int i = 0; i < count; ++i)
             tasks.push_back({frame + 1, &ended});
@@ -63,6 +64,7 @@ void BM_RoutinesBaseline(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
     benchmark::DoNotOptimize(ended);
+    allocs.Report(state);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_RoutinesBaseline)->Arg(1000);

@@ -5,7 +5,8 @@
 // tells how many simulated seconds a real second runs (headless runs and tests play whole levels) and
 // whether a level's frames allocate. Every level starts from a fresh load of the game scene, as in the
 // game, so its pooled instances are new each time: an instance shown for the first time counts.
-// Allocations are those of operator new and those Bullet makes through its own allocator hook.
+// Allocations are those of operator new and those Bullet makes through its own allocator hook, both
+// counted by the shared allocation counter.
 #include "app/Autoplay.h"
 #include "bench/support/AllocCounter.h"
 #include "engine/content/Content.h"
@@ -16,12 +17,9 @@
 #include "game/core/LevelManager.h"
 #include "game/core/YearManager.h"
 
-#include <LinearMath/btAlignedAllocator.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -32,26 +30,6 @@ std::string ContentRoot() {
         .lexically_normal()
         .string();
 }
-
-// Bullet allocates with malloc, out of operator new's sight; while installed, this counts its blocks.
-std::atomic<uint64_t> bulletAllocations{0};
-
-void* CountedBulletAlloc(size_t size) {
-    bulletAllocations.fetch_add(1, std::memory_order_relaxed);
-    return std::calloc(1, size); // Bullet's own hands its blocks out zeroed
-}
-void BulletFree(void* block) {
-    std::free(block);
-}
-
-// Counts Bullet's allocations for as long as it lives; blocks from either side are freed alike.
-struct BulletAllocCounter {
-    BulletAllocCounter() { btAlignedAllocSetCustom(CountedBulletAlloc, BulletFree); }
-    ~BulletAllocCounter() { btAlignedAllocSetCustom(nullptr, nullptr); }
-    BulletAllocCounter(const BulletAllocCounter&) = delete;
-    BulletAllocCounter& operator=(const BulletAllocCounter&) = delete;
-    [[nodiscard]] static uint64_t Count() { return bulletAllocations.load(std::memory_order_relaxed); }
-};
 
 constexpr float Dt = 1.0f / 60.0f;
 // Far beyond any level: a run this long is a stuck bot.
@@ -93,7 +71,6 @@ int PlayToWin(engine::World& world, const app::Autoplay& bot) {
 }
 
 void RunLevels(benchmark::State& state, LevelChoice choice) {
-    const BulletAllocCounter bulletCounter; // first: the world's Bullet objects go before it does
     engine::content::ContentLibrary library(ContentRoot());
     engine::World world;
     world.MakeCurrent();
@@ -122,13 +99,13 @@ void RunLevels(benchmark::State& state, LevelChoice choice) {
             break;
         }
         const double gameStart = world.Clock().time;
-        const uint64_t heapStart = bench::AllocationCount();
-        const uint64_t bulletStart = BulletAllocCounter::Count();
+        const uint64_t heapStart = bench::NewAllocationCount();
+        const uint64_t bulletStart = bench::BulletAllocationCount();
         const auto realStart = std::chrono::steady_clock::now();
         const int played = PlayToWin(world, bot);
         real += std::chrono::duration<double>(std::chrono::steady_clock::now() - realStart).count();
-        heapAllocations += bench::AllocationCount() - heapStart;
-        bulletAllocationsMade += BulletAllocCounter::Count() - bulletStart;
+        heapAllocations += bench::NewAllocationCount() - heapStart;
+        bulletAllocationsMade += bench::BulletAllocationCount() - bulletStart;
         if (played < 0) {
             state.SkipWithError("the bot did not win the level");
             break;

@@ -15,11 +15,18 @@
 // fixed window of steps as a whole, so every repetition of either side does the same work. Both sides
 // report touching pairs and contact points per step and fail when they differ from their twin's; the
 // closing note gives the ratio of their median CPU times per step.
+//
+// BM_PlinkoBoardDefaults is the same board left to Bullet's defaults (walls in place of frozen depth,
+// the default configuration, pools and broadphase): other work by design, so it is never checked
+// against the engine's board, only set beside it in the closing note. BM_PlinkoBoardRawTuned/N/V plays
+// the bare board with variant V of the knobs that leave the rules alone (see Variants), to tell which
+// ones pay.
 #include "bench/support/AllocCounter.h"
 #include "bench/support/SameWork.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/core/Core.h"
+#include "engine/physics/ContactAlgorithms.h"
 #include "engine/physics/Physics.h"
 #include "game/core/EventManager.h"
 #include "game/minigames/Plinko.h"
@@ -29,6 +36,7 @@
 #include "game/services/AudioManager.h"
 #include "game/services/HapticManager.h"
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -195,9 +203,80 @@ constexpr int BoardMask = PlayGroup | SafeGroup, PlayMask = BoardGroup | PlayGro
 
 enum class Part : int { Plain, Multiplier, Pad, Box };
 
+// How the bare board is built. The defaults are the set-up the engine's twin is measured against;
+// the rest are knobs that leave the rules alone (objects still push each other, the same forces).
+struct RawSetup {
+    // Depth held by a thin wall on each side of every plane, everything free to move and turn,
+    // instead of frozen depth and rolling in the plane only.
+    bool walls = false;
+    // The broadphase pairs moved objects against resting ones when the step collides, not when an
+    // object moves.
+    bool deferredBroadphase = false;
+    // Manifold and algorithm pools, when not Bullet's 4096 each: past a pool's size every new pair
+    // allocates.
+    int poolSize = 0;
+    // Bullet's sphere-box algorithm, which its default configuration leaves out.
+    bool sphereBox = false;
+    // Sphere pairs hold a contact manifold only while they are within reach of each other, not for as
+    // long as their bounds overlap.
+    bool lazySphereSphere = false;
+    // Pairs of objects that can never move in depth and lie in depth ranges apart are never made.
+    bool depthFilter = false;
+    // Pairs wait until the two objects' own bounds meet (the deferred broadphase offers them again
+    // each step), as the engine's filter does with its deferred broadphase.
+    bool tightPairs = false;
+    // The broadphase's slack around a moving object's bounds, when not Bullet's 0.05.
+    float broadphaseMargin = 0.0f;
+    // The board's solids start asleep, so the step leaves their bounds alone, as the engine's do.
+    bool staticsAsleep = false;
+    // Objects change layer, and leave play, in the world: their filter is rewritten and their pairs
+    // dropped, and the box's entries wait with simulation off, in place of leaving the world and
+    // coming back (a new broadphase entry each time).
+    bool layersInPlace = false;
+    // Sleeping: Bullet's thresholds and time at rest, or never.
+    float sleepLinear = 0.8f, sleepAngular = 1.0f, timeToSleep = 2.0f;
+    bool neverSleep = false;
+};
+
+// The group test Bullet makes, and one more: two objects that can never move in depth (static, or
+// depth frozen) and whose bounds lie apart in depth can never meet, so they never pair.
+struct DepthFilter : btOverlapFilterCallback {
+    static bool DepthFixed(const btCollisionObject* o) {
+        if (o->isStaticObject()) return true;
+        const btRigidBody* b = btRigidBody::upcast(o);
+        return b && b->getLinearFactor().z() == 0.0f && b->getLinearVelocity().z() == 0.0f;
+    }
+    bool depth = false, tight = false;
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        if (tight && !engine::bt::BoundsMeet(*p0, *p1)) return false;
+        if (!depth) return true;
+        if (p0->m_aabbMax.z() >= p1->m_aabbMin.z() && p1->m_aabbMax.z() >= p0->m_aabbMin.z()) return true;
+        return !DepthFixed(static_cast<const btCollisionObject*>(p0->m_clientObject)) ||
+               !DepthFixed(static_cast<const btCollisionObject*>(p1->m_clientObject));
+    }
+};
+
+btDefaultCollisionConstructionInfo ConstructionInfo(const RawSetup& setup) {
+    btDefaultCollisionConstructionInfo info;
+    if (setup.poolSize > 0) {
+        info.m_defaultMaxPersistentManifoldPoolSize = setup.poolSize;
+        info.m_defaultMaxCollisionAlgorithmPoolSize = setup.poolSize;
+    }
+    // The algorithm pool's blocks are as large as Bullet's largest own algorithm: a custom one must fit.
+    info.m_customCollisionAlgorithmMaxElementSize = engine::bt::ContactAlgorithms::LargestAlgorithm;
+    return info;
+}
+
 struct RawBoard {
+    RawSetup setup;
     btDefaultCollisionConfiguration config;
+    // Before the dispatcher: it holds them until it goes.
+    engine::bt::ContactAlgorithms algorithms; // the engine's own, registered one by one below
     btCollisionDispatcher dispatcher{&config};
+    DepthFilter depthFilter; // before the broadphase: its pair cache holds it
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
@@ -206,9 +285,23 @@ struct RawBoard {
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<Part> parts; // by static index
 
-    RawBoard() {
+    explicit RawBoard(const RawSetup& setup) : setup(setup), config(ConstructionInfo(setup)) {
         dynamics.setGravity(btVector3(0, -9.81f, 0));
         dynamics.setForceUpdateAllAabbs(false);
+        broadphase.m_deferedcollide = setup.deferredBroadphase;
+        if (setup.sphereBox) {
+            dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE,
+                                                   &algorithms.sphereBox);
+            dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                                   &algorithms.boxSphere);
+        }
+        if (setup.lazySphereSphere)
+            dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                                   &algorithms.sphereSphere);
+        depthFilter.depth = setup.depthFilter;
+        depthFilter.tight = setup.tightPairs;
+        if (setup.depthFilter || setup.tightPairs)
+            broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&depthFilter);
     }
     ~RawBoard() {
         for (auto& b : bodies)
@@ -216,13 +309,17 @@ struct RawBoard {
         for (auto& s : statics)
             dynamics.removeCollisionObject(s.get());
     }
-    void Static(btCollisionShape* shape, const btTransform& pose, Part part) {
-        shapes.emplace_back(shape);
+    RawBoard(const RawBoard&) = delete;
+    RawBoard& operator=(const RawBoard&) = delete;
+
+    void Static(btCollisionShape* shape, const btTransform& pose, Part part, bool sharedShape = false) {
+        if (!sharedShape) shapes.emplace_back(shape);
         auto* o = new btCollisionObject();
         o->setCollisionShape(shape);
         o->setWorldTransform(pose);
         if (part == Part::Box)
             o->setCollisionFlags(o->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        if (setup.staticsAsleep) o->forceActivationState(ISLAND_SLEEPING);
         // Static shapes carry -1 - their index; objects their index.
         o->setUserIndex(-1 - static_cast<int>(statics.size()));
         statics.emplace_back(o);
@@ -269,17 +366,51 @@ void BuildBoard(RawBoard& raw, engine::content::ContentLibrary& library) {
     }
 }
 
-void BM_PlinkoBoardRawBullet(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
+// A thin wall on each side of every plane, across the whole board: the faces stand one object's
+// diameter and a little apart, and neighbouring planes share the wall between them.
+constexpr float WallHalfThickness = 0.5f * (PlaneGap - 2.0f * ObjectRadius) - 0.01f;
+void BuildWalls(RawBoard& raw, int planes) {
+    btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, 0), hi(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, 0);
+    for (const auto& s : raw.statics) {
+        btVector3 min, max;
+        s->getCollisionShape()->getAabb(s->getWorldTransform(), min, max);
+        lo.setMin(min);
+        hi.setMax(max);
+    }
+    const btVector3 centre = 0.5f * (lo + hi);
+    auto* wall = new btBoxShape(btVector3(0.5f * (hi.x() - lo.x()) + ObjectRadius,
+                                          0.5f * (hi.y() - lo.y()) + ObjectRadius, WallHalfThickness));
+    raw.shapes.emplace_back(wall);
+    for (int k = 0; k <= planes; ++k) {
+        const float z = PlaneZ(k, planes) - 0.5f * PlaneGap;
+        raw.Static(wall, btTransform(btQuaternion::getIdentity(), btVector3(centre.x(), centre.y(), z)),
+                   Part::Plain, true);
+    }
+}
+
+// What one bare run measured over its window.
+struct RawRun {
+    bool ran = false;
+    double seconds = 0.0; // CPU per step
+    int64_t pairs = 0, contacts = 0;
+};
+
+// Plays the bare board of `count` objects set up as `setup`: the warm-up, then the timed window.
+RawRun RunRawBoard(benchmark::State& state, int count, const RawSetup& setup) {
     const int planes = Planes(count);
     bench::CountContactPoints();
     engine::content::ContentLibrary library(ContentRoot());
-    RawBoard raw;
+    RawBoard raw(setup);
     BuildBoard(raw, library);
     if (raw.statics.empty()) {
         state.SkipWithError("the shipped board did not load");
-        return;
+        return {};
     }
+    if (setup.walls) BuildWalls(raw, planes);
+    // Bullet keeps both as globals: set for this run, put back after it.
+    const float oldTimeToSleep = gDeactivationTime, oldMargin = gDbvtMargin;
+    gDeactivationTime = setup.timeToSleep;
+    if (setup.broadphaseMargin > 0.0f) gDbvtMargin = setup.broadphaseMargin;
     auto* ballShape = new btSphereShape(ObjectRadius);
     raw.shapes.emplace_back(ballShape);
     btVector3 inertia(0, 0, 0);
@@ -289,9 +420,14 @@ void BM_PlinkoBoardRawBullet(benchmark::State& state) {
         btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, ballShape, inertia);
         info.m_startWorldTransform = btTransform(btQuaternion::getIdentity(), Bt(StartSpot(i, planes)));
         info.m_angularDamping = DampingForDrag(0.05f); // the template's angular drag
+        info.m_linearSleepingThreshold = setup.sleepLinear;
+        info.m_angularSleepingThreshold = setup.sleepAngular;
         auto* b = new btRigidBody(info);
-        b->setLinearFactor(btVector3(1, 1, 0));  // depth frozen
-        b->setAngularFactor(btVector3(0, 0, 1)); // rolls in the board's plane only
+        if (!setup.walls) {
+            b->setLinearFactor(btVector3(1, 1, 0));  // depth frozen
+            b->setAngularFactor(btVector3(0, 0, 1)); // rolls in the board's plane only
+        }
+        if (setup.neverSleep) b->forceActivationState(DISABLE_DEACTIVATION);
         b->setUserIndex(i);
         raw.bodies.emplace_back(b);
         balls.push_back(b);
@@ -308,6 +444,24 @@ void BM_PlinkoBoardRawBullet(benchmark::State& state) {
         return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
     };
 
+    btOverlappingPairCache& pairCache = *raw.broadphase.getOverlappingPairCache();
+    // Puts an object on a layer while it stays in the world; group 0 leaves it out of every pair.
+    auto setLayer = [&](btRigidBody* b, int group, int mask) {
+        btBroadphaseProxy* proxy = b->getBroadphaseHandle();
+        proxy->m_collisionFilterGroup = group;
+        proxy->m_collisionFilterMask = mask;
+        pairCache.removeOverlappingPairsContainingProxy(proxy, &raw.dispatcher);
+    };
+    auto leave = [&](btRigidBody* b) {
+        if (!setup.layersInPlace) {
+            raw.dynamics.removeRigidBody(b);
+            return;
+        }
+        setLayer(b, 0, 0);
+        b->setLinearVelocity(btVector3(0, 0, 0));
+        b->setAngularVelocity(btVector3(0, 0, 0));
+        b->forceActivationState(DISABLE_SIMULATION);
+    };
     auto step = [&] {
         for (size_t i = 0; i < balls.size(); ++i) {
             btRigidBody* b = balls[i];
@@ -317,13 +471,24 @@ void BM_PlinkoBoardRawBullet(benchmark::State& state) {
                 b->setInterpolationWorldTransform(top);
                 b->setLinearVelocity(btVector3(0, 0, 0));
                 b->setAngularVelocity(btVector3(0, 0, 0));
-                raw.dynamics.addRigidBody(b, SafeGroup, SafeMask);
+                if (setup.layersInPlace) {
+                    b->forceActivationState(ACTIVE_TAG);
+                    b->setDeactivationTime(0);
+                    setLayer(b, SafeGroup, SafeMask);
+                    raw.dynamics.updateSingleAabb(b);
+                } else {
+                    raw.dynamics.addRigidBody(b, SafeGroup, SafeMask);
+                }
                 out[i] = 0;
                 sinceSpawn[i] = 0;
                 ++returned;
             } else if (++sinceSpawn[i] == SafeSteps) {
-                raw.dynamics.removeRigidBody(b);
-                raw.dynamics.addRigidBody(b, PlayGroup, PlayMask);
+                if (setup.layersInPlace) {
+                    setLayer(b, PlayGroup, PlayMask);
+                } else {
+                    raw.dynamics.removeRigidBody(b);
+                    raw.dynamics.addRigidBody(b, PlayGroup, PlayMask);
+                }
             }
         }
         raw.dynamics.stepSimulation(Dt, 0);
@@ -367,7 +532,7 @@ void BM_PlinkoBoardRawBullet(benchmark::State& state) {
             if (part == Part::Pad && !began) up(b, TouchForce);
             if (part == Part::Box && began && !out[static_cast<size_t>(b)]) {
                 out[static_cast<size_t>(b)] = 1;
-                raw.dynamics.removeRigidBody(balls[static_cast<size_t>(b)]);
+                leave(balls[static_cast<size_t>(b)]);
             }
         }
         std::swap(previous, current);
@@ -377,18 +542,136 @@ void BM_PlinkoBoardRawBullet(benchmark::State& state) {
         step();
 
     const int64_t before = returned;
+    RawRun run;
+    run.ran = true;
     pairs = 0;
-    int64_t contacts = 0;
     bench::AllocScope allocs;
-    const double seconds = bench::TimedWindow(state, step, contacts);
+    run.seconds = bench::TimedWindow(state, step, run.contacts);
     allocs.Report(state);
+    run.pairs = pairs;
+    gDeactivationTime = oldTimeToSleep;
+    gDbvtMargin = oldMargin;
     state.counters["enters_per_step"] =
         benchmark::Counter(static_cast<double>(returned - before) / static_cast<double>(state.iterations()));
-    int inPlay = 0;
-    for (uint8_t o : out)
-        inPlay += o ? 0 : 1;
+    int inPlay = 0, awake = 0;
+    for (size_t i = 0; i < balls.size(); ++i) {
+        inPlay += out[i] ? 0 : 1;
+        awake += !out[i] && balls[i]->isActive() ? 1 : 0;
+    }
     state.counters["in_play"] = inPlay;
-    Report(state, count, bench::Side::Bare, seconds, pairs, contacts);
+    state.counters["awake"] = awake;
+    state.counters["broadphase_pairs"] = raw.broadphase.getOverlappingPairCache()->getNumOverlappingPairs();
+    state.counters["manifolds"] = raw.dispatcher.getNumManifolds();
+    return run;
+}
+
+// What the engine's physics world does with this board, so that the twins do the same work: its pools,
+// its deferred broadphase pairing only bounds that meet, its sphere algorithms, statics asleep, layers
+// changed and objects taken out in place.
+constexpr RawSetup EngineSetup{.deferredBroadphase = true,
+                               .poolSize = 16384,
+                               .sphereBox = true,
+                               .lazySphereSphere = true,
+                               .tightPairs = true,
+                               .staticsAsleep = true,
+                               .layersInPlace = true};
+
+void BM_PlinkoBoardRawBullet(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const RawRun run = RunRawBoard(state, count, EngineSetup);
+    if (run.ran) Report(state, count, bench::Side::Bare, run.seconds, run.pairs, run.contacts);
+}
+
+// The same board left to Bullet's defaults: every object free in depth and turning, held in its plane by
+// walls; the default configuration, pools and broadphase. Not the twin's work, so it only gives the
+// engine's board a yardstick.
+void BM_PlinkoBoardDefaults(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    RawSetup setup;
+    setup.walls = true;
+    const RawRun run = RunRawBoard(state, count, setup);
+    if (!run.ran) return;
+    const auto steps = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    bench::SameWork::Get().RecordYardstick(
+        state, "PlinkoBoard/" + std::to_string(count), "defaults", run.seconds,
+        {static_cast<double>(run.pairs) / steps, static_cast<double>(run.contacts) / steps});
+}
+
+// Knobs on the bare board, one at a time and together, to tell which pay. The second argument picks
+// the row; the label names it.
+struct Variant {
+    const char* name;
+    RawSetup setup;
+};
+constexpr int Pools = 16384;
+// Cheap contacts: pools that hold every pair, and the sphere algorithms.
+constexpr RawSetup Cheap{.poolSize = Pools, .sphereBox = true, .lazySphereSphere = true};
+constexpr RawSetup With(RawSetup s, bool deferred, float margin, bool asleep) {
+    s.depthFilter = true;
+    s.deferredBroadphase = deferred;
+    s.broadphaseMargin = margin;
+    s.staticsAsleep = asleep;
+    return s;
+}
+constexpr RawSetup Sleepy(RawSetup s, float linear, float angular, float time) {
+    s.sleepLinear = linear;
+    s.sleepAngular = angular;
+    s.timeToSleep = time;
+    return s;
+}
+constexpr RawSetup InPlace(RawSetup s) {
+    s.layersInPlace = true;
+    return s;
+}
+constexpr float Margin = 0.005f;
+const Variant Variants[] = {
+    {"Bullet as shipped, depth frozen", {}},
+    {"as the engine (the twin)", EngineSetup},
+    {"deferred broadphase", {.deferredBroadphase = true}},
+    {"pools 16384", {.poolSize = Pools}},
+    {"sphere-box", {.sphereBox = true}},
+    {"lazy sphere-sphere", {.lazySphereSphere = true}},
+    {"depth filter", {.depthFilter = true}},
+    {"broadphase margin 0.005", {.broadphaseMargin = Margin}},
+    {"statics asleep", {.staticsAsleep = true}},
+    {"never sleeps", {.neverSleep = true}},
+    {"sleeps after 0.5 s", Sleepy({}, 0.8f, 1.0f, 0.5f)},
+    {"cheap contacts (pools, sphere-box, lazy sphere-sphere)", Cheap},
+    {"cheap+depth filter", With(Cheap, false, 0.0f, false)},
+    {"cheap+filter+deferred", With(Cheap, true, 0.0f, false)},
+    {"cheap+filter+margin", With(Cheap, false, Margin, false)},
+    {"cheap+filter+statics asleep", With(Cheap, false, 0.0f, true)},
+    {"cheap+filter+deferred+margin+statics asleep", With(Cheap, true, Margin, true)},
+    {"all+sleeps after 0.5 s", Sleepy(With(Cheap, true, Margin, true), 0.8f, 1.0f, 0.5f)},
+    {"all+sleeps at 1.6/2.0 after 0.5 s", Sleepy(With(Cheap, true, Margin, true), 1.6f, 2.0f, 0.5f)},
+    {"layers in place", {.layersInPlace = true}},
+    {"all+layers in place", InPlace(With(Cheap, true, Margin, true))},
+};
+constexpr int VariantCount = static_cast<int>(sizeof Variants / sizeof Variants[0]);
+
+void BM_PlinkoBoardRawTuned(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const int which = static_cast<int>(state.range(1));
+    if (which < 0 || which >= VariantCount) {
+        state.SkipWithError("no such variant");
+        return;
+    }
+    state.SetLabel(Variants[which].name);
+    const RawRun run = RunRawBoard(state, count, Variants[which].setup);
+    if (!run.ran) return;
+    const auto steps = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["pairs_per_step"] = static_cast<double>(run.pairs) / steps;
+    state.counters["contacts_per_step"] = static_cast<double>(run.contacts) / steps;
+}
+
+// With repetitions, the fastest one is the figure to trust on a busy machine: other programs' load only
+// ever slows a repetition down.
+void TunedVariants(benchmark::internal::Benchmark* b) {
+    for (int v = 0; v < VariantCount; ++v)
+        b->Args({2000, v});
+    b->ComputeStatistics("min", [](const std::vector<double>& v) {
+        return v.empty() ? 0.0 : *std::min_element(v.begin(), v.end());
+    });
 }
 
 } // namespace
@@ -400,3 +683,8 @@ BENCHMARK(BM_PlinkoBoard)->Arg(500)->Iterations(WindowSteps(500))->Unit(benchmar
 BENCHMARK(BM_PlinkoBoardRawBullet)->Arg(500)->Iterations(WindowSteps(500))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlinkoBoard)->Arg(2000)->Iterations(WindowSteps(2000))->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlinkoBoardRawBullet)->Arg(2000)->Iterations(WindowSteps(2000))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlinkoBoardDefaults)->Arg(2000)->Iterations(WindowSteps(2000))->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlinkoBoardRawTuned)
+    ->Apply(TunedVariants)
+    ->Iterations(WindowSteps(2000))
+    ->Unit(benchmark::kMillisecond);

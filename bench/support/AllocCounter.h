@@ -1,5 +1,10 @@
 #pragma once
-// Counts heap allocations in the benchmark process, so a case can report allocations per iteration.
+// Counts heap allocations in the benchmark process, so a case can report allocations per iteration:
+// those of operator new, and those made for Bullet, which never goes through operator new. Bullet
+// asks its allocator hooks for every block; the engine's physics memory, when it is in place, serves
+// them from its own free lists and reaches the heap only to grow them. So Bullet's count is what
+// reaches the heap on its behalf: blocks through Bullet's own aligned layer (counted at its malloc
+// hook) plus the engine pools' heap allocations.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -7,21 +12,33 @@
 namespace bench {
 
 /// Allocations made by operator new since the process started.
-[[nodiscard]] uint64_t AllocationCount();
+[[nodiscard]] uint64_t NewAllocationCount();
+/// Heap allocations made for Bullet since the process started.
+[[nodiscard]] uint64_t BulletAllocationCount();
+/// Both together.
+[[nodiscard]] inline uint64_t AllocationCount() {
+    return NewAllocationCount() + BulletAllocationCount();
+}
 
 /// Measures allocations across the timed loop of one benchmark case.
 class AllocScope {
 public:
-    AllocScope() : start(AllocationCount()) {}
-    /// Sets the counter "allocs_per_iter" on the state.
+    AllocScope() : newStart(NewAllocationCount()), bulletStart(BulletAllocationCount()) {}
+    /// Sets the counters "allocs_per_iter" (all), "new_allocs_per_iter" and "bullet_allocs_per_iter".
     void Report(benchmark::State& state) const {
-        const double n = static_cast<double>(AllocationCount() - start);
-        state.counters["allocs_per_iter"] =
-            benchmark::Counter(state.iterations() ? n / static_cast<double>(state.iterations()) : 0.0);
+        const double iterations = static_cast<double>(state.iterations());
+        auto perIter = [&](uint64_t n) {
+            return benchmark::Counter(iterations > 0.0 ? static_cast<double>(n) / iterations : 0.0);
+        };
+        const uint64_t made = NewAllocationCount() - newStart;
+        const uint64_t bullet = BulletAllocationCount() - bulletStart;
+        state.counters["allocs_per_iter"] = perIter(made + bullet);
+        state.counters["new_allocs_per_iter"] = perIter(made);
+        state.counters["bullet_allocs_per_iter"] = perIter(bullet);
     }
 
 private:
-    uint64_t start;
+    uint64_t newStart, bulletStart;
 };
 
 } // namespace bench

@@ -5,6 +5,9 @@
 // pair gets no ratio. When the program ends, a closing note prints each pair's median CPU time per step
 // over its repetitions and the ratio of the medians; repetitions may come in any order (random
 // interleaving), which is why no ratio is taken from one case to the next.
+// A pair may also have yardsticks: cases that do other work by design (the same scene left to Bullet's
+// defaults, say). They report their work but are never checked against the pair; the closing note
+// gives the engine side's median over each yardstick's.
 // Header only: every benchmark program that includes it gets the registry and the note.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
@@ -16,6 +19,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -84,8 +88,40 @@ public:
         }
     }
 
+    /// Records one repetition of the yardstick `name` of the pair `pair` and sets its work counters;
+    /// its work is not checked against the pair's.
+    void RecordYardstick(benchmark::State& state, const std::string& pair, const std::string& name,
+                         double secondsPerStep, StepWork work) {
+        yardsticks[{pair, name}].push_back(secondsPerStep);
+        state.counters["pairs_per_step"] = work.pairs;
+        state.counters["contacts_per_step"] = work.contacts;
+    }
+
     ~SameWork() {
-        if (entries.empty()) return;
+        if (!entries.empty()) PrintPairs();
+        if (!yardsticks.empty()) PrintYardsticks();
+        std::fflush(stdout);
+    }
+
+private:
+    SameWork() = default;
+
+    void PrintYardsticks() const {
+        std::printf("\nEngine over its yardsticks, median CPU time per step over the repetitions:\n");
+        for (const auto& [key, seconds] : yardsticks) {
+            const auto& [pair, name] = key;
+            const auto found = entries.find(pair);
+            if (found == entries.end() || !found->second.sides[0].seen) {
+                std::printf("%s over %s: the engine side did not run\n", pair.c_str(), name.c_str());
+                continue;
+            }
+            const double a = Median(found->second.sides[0].seconds), b = Median(seconds);
+            std::printf("%s over %s: %.3f ms / %.3f ms = %.3f\n", pair.c_str(), name.c_str(), a * 1e3,
+                        b * 1e3, b > 0.0 ? a / b : 0.0);
+        }
+    }
+
+    void PrintPairs() const {
         std::printf("\nEngine over bare Bullet, median CPU time per step over the repetitions:\n");
         for (const auto& [name, e] : entries) {
             const Half &engine = e.sides[0], &bare = e.sides[1];
@@ -112,11 +148,7 @@ public:
                 fb * 1e3, fa / fb, engine.work.pairs, bare.work.pairs, engine.work.contacts,
                 bare.work.contacts);
         }
-        std::fflush(stdout);
     }
-
-private:
-    SameWork() = default;
 
     struct Half {
         std::vector<double> seconds;
@@ -140,6 +172,7 @@ private:
     }
 
     std::map<std::string, Entry> entries;
+    std::map<std::pair<std::string, std::string>, std::vector<double>> yardsticks;
 };
 
 /// Runs `step` once per benchmark iteration (a fixed count: the window) and returns CPU seconds per

@@ -5,11 +5,10 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/physics/ContactAlgorithms.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/physics/SphereSphereContact.h"
 
-#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <LinearMath/btPoolAllocator.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -43,8 +42,7 @@ struct PairFilter final : btOverlapFilterCallback {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
             !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
             return false;
-        if (tight && !TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin, p1->m_aabbMax))
-            return false;
+        if (tight && !bt::BoundsMeet(*p0, *p1)) return false;
         const int b0 = static_cast<const btCollisionObject*>(p0->m_clientObject)->getUserIndex2();
         const int b1 = static_cast<const btCollisionObject*>(p1->m_clientObject)->getUserIndex2();
         return (b0 | b1) != 0 && b0 != b1;
@@ -86,7 +84,7 @@ btDefaultCollisionConstructionInfo ConstructionInfo(const PhysicsSettings* setti
         info.m_defaultMaxCollisionAlgorithmPoolSize = settings->algorithmPoolSize;
     }
     // The algorithm pool's blocks must hold our own algorithms too.
-    info.m_customCollisionAlgorithmMaxElementSize = static_cast<int>(sizeof(bt::SphereSphereContact));
+    info.m_customCollisionAlgorithmMaxElementSize = bt::ContactAlgorithms::LargestAlgorithm;
     return info;
 }
 
@@ -146,11 +144,8 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
-    // Spheres against boxes (shots at gates, bars and bricks; plinko objects on the board's sides)
-    // by their own closed form rather than the general convex search, which falls back to a costly
-    // penetration solver whenever a fast sphere is deep inside a box.
-    btSphereBoxCollisionAlgorithm::CreateFunc sphereBox, boxSphere;
-    bt::SphereSphereContact::CreateFunc sphereSphere;
+    // Cheaper sphere contacts: shots at gates, bars and bricks; crowds of plinko objects.
+    bt::ContactAlgorithms algorithms;
 
     std::vector<Slot> slots;
     std::vector<int32_t> freeSlots;
@@ -184,10 +179,7 @@ struct PhysicsWorld::Impl {
             filter.tight = settings->deferredBroadphase;
         }
         broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-        boxSphere.m_swapped = true;
-        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &sphereBox);
-        dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &boxSphere);
-        dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &sphereSphere);
+        algorithms.RegisterOn(dispatcher);
         dynamics.setForceUpdateAllAabbs(false);
         queryBox.setMargin(0.001f);
         slots.reserve(1024);
