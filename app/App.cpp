@@ -9,10 +9,6 @@
 #include "app/Report.h"
 #include "app/Screenshot.h"
 #include "app/ScriptRunner.h"
-#include "app/SdlAudioBackend.h"
-#include "app/SdlHapticBackend.h"
-#include "app/SdlKeyMap.h"
-#include "app/SdlWindow.h"
 #include "app/StateDump.h"
 #include "app/StopSignal.h"
 #include "app/gl/Renderer.h"
@@ -39,7 +35,22 @@
 #include "game/reporting/AnalyticsSettings.h"
 #include "game/services/LogController.h"
 
+#ifdef __EMSCRIPTEN__
+#include "app/web/BrowserAudioBackend.h"
+#include "app/web/BrowserFrameStats.h"
+#include "app/web/BrowserHapticBackend.h"
+#include "app/web/BrowserStorage.h"
+#include "app/web/BrowserWindow.h"
+
+#include <emscripten/emscripten.h>
+#else
+#include "app/SdlAudioBackend.h"
+#include "app/SdlHapticBackend.h"
+#include "app/SdlKeyMap.h"
+#include "app/SdlWindow.h"
+
 #include <SDL.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -55,6 +66,31 @@
 namespace app {
 
 namespace {
+
+// The platform under the session: SDL on the desktop, the page's canvas and Web Audio in a browser.
+#ifdef __EMSCRIPTEN__
+using Window = BrowserWindow;
+using AudioDevice = BrowserAudioBackend;
+using HapticDevice = BrowserHapticBackend;
+
+uint64_t PerformanceCounter() {
+    return static_cast<uint64_t>(emscripten_get_now() * 1000.0);
+}
+double PerformanceFrequency() {
+    return 1e6;
+}
+#else
+using Window = SdlWindow;
+using AudioDevice = SdlAudioBackend;
+using HapticDevice = SdlHapticBackend;
+
+uint64_t PerformanceCounter() {
+    return SDL_GetPerformanceCounter();
+}
+double PerformanceFrequency() {
+    return static_cast<double>(SDL_GetPerformanceFrequency());
+}
+#endif
 
 constexpr double HeadlessDelta = 1.0 / 60.0;
 /// Headless runs without a script, --frames or --levels stop here (one minute of play).
@@ -78,6 +114,9 @@ bool NamesLogLevel(int argc, char** argv) {
 }
 
 bool HasDisplay() {
+#ifdef __EMSCRIPTEN__
+    return true; // the page's canvas
+#endif
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x && *x) || (wayland && *wayland);
@@ -89,6 +128,11 @@ public:
     ~Session() override;
 
     int Run();
+    /// The set-up and the loop's start; -1 when the frames may run, else the run's exit status.
+    int Begin();
+    /// One turn of the frame loop: -1 to go on, else what the loop ends with (for Finish).
+    int Frame();
+    int Finish(int status);
 
     void FingerDown(float x, float y) override { FeedFingerDown(*world, 0, x, y), lastFinger = {x, y}; }
     void FingerMove(float x, float y) override { FeedFingerMove(*world, 0, x, y), lastFinger = {x, y}; }
@@ -139,16 +183,21 @@ private:
     void ShowReloadError(const std::string& message);
     [[nodiscard]] double RealSeconds() const;
 
-    int Loop();
+    void BeginLoop();
     void PollEvents();
+#ifdef __EMSCRIPTEN__
+    void HandleEvent(const BrowserEvent& event);
+    /// The data folder lives in the browser's IndexedDB: each store flush is written through.
+    void SyncStorage();
+#else
     void HandleEvent(const SDL_Event& event);
     void HandleKey(const SDL_KeyboardEvent& event);
+#endif
     [[nodiscard]] Point ToLogical(float windowX, float windowY) const;
     void Draw();
     bool Capture(std::vector<uint8_t>& rgba, int& width, int& height, std::string& error);
     void Pace(uint64_t frameStart);
 
-    int Finish(int status);
     /// An --autoplay --levels run that stopped before its levels were won fails, saying where.
     int CheckAutoplayLevels(int status);
 
@@ -162,9 +211,9 @@ private:
     // Declared before the world: they must outlive it (components stop sounds and read assets while
     // the world tears down; the renderer needs the context).
     std::unique_ptr<engine::content::ContentLibrary> library;
-    std::unique_ptr<SdlAudioBackend> audio;
-    std::unique_ptr<SdlHapticBackend> haptics;
-    std::unique_ptr<SdlWindow> window;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<HapticDevice> haptics;
+    std::unique_ptr<Window> window;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<engine::World> world;
     std::unique_ptr<ScriptRunner> script;
@@ -176,11 +225,22 @@ private:
     bool quit = false;
     bool paused = false;
     bool mouseDown = false;
+#ifndef __EMSCRIPTEN__
     int vsyncFor = 0; // target frame rate vsync was last set for
+#endif
     double lastDrawCallReport = -1.0;
     Point lastFinger;
     std::map<int64_t, int> touchFingers; // SDL finger id -> our finger number
     int nextTouchFinger = 1;
+
+    // The frame loop's state, kept between the turns a browser drives one by one.
+    int64_t frameLimit = -1;
+    int64_t bound = -1;
+    uint64_t last = 0;
+    int64_t frames = 0;
+#ifdef __EMSCRIPTEN__
+    int64_t syncedSaves = 0;
+#endif
 };
 
 Session::~Session() {
@@ -221,8 +281,10 @@ bool Session::EndRun(bool won, std::string& error) {
 }
 
 int Session::Setup() {
+#ifndef __EMSCRIPTEN__
     // First of all, so a stop reaches a run stuck in its set-up (a script read from a pipe) too.
     StopSignal::Install();
+#endif
     SetUpLogging();
     if (!FindContent()) return BadUsageExit;
     if (config.validateContent) return ValidateContent(contentRoot, FirstSceneName());
@@ -282,11 +344,13 @@ bool Session::ChooseOutput() {
         engine::Log::Info("no display (DISPLAY and WAYLAND_DISPLAY are unset): running headless");
         headless = true;
     }
+#ifndef __EMSCRIPTEN__
     // SDL's own handlers would turn the signals into a quit event only while events are pumped;
     // ours also reach headless runs, which pump none.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+#endif
     return true;
 }
 
@@ -318,7 +382,7 @@ bool Session::OpenWindow() {
 }
 
 bool Session::OpenGraphics(bool offscreen, std::string& error) {
-    window = SdlWindow::Create(offscreen, error);
+    window = Window::Create(offscreen, error);
     if (!window) {
         error = "OpenGL is unavailable: " + error;
         return false;
@@ -399,9 +463,9 @@ void Session::SetUpAnalytics() {
 }
 
 void Session::OpenDevices() {
-    audio = SdlAudioBackend::Open(contentRoot + "/sounds");
+    audio = AudioDevice::Open(contentRoot + "/sounds");
     world->Service<engine::AudioSystem>().SetBackend(audio.get());
-    haptics = std::make_unique<SdlHapticBackend>();
+    haptics = std::make_unique<HapticDevice>();
     world->Service<engine::HapticSystem>().SetBackend(haptics.get());
 }
 
@@ -415,6 +479,10 @@ void Session::StartPlay() {
 
 void Session::StartLiveReload() {
     // Scripted and headless runs must play what they were started with, unless asked.
+#ifdef __EMSCRIPTEN__
+    // The packed content never changes under a page.
+    return;
+#endif
     const bool windowed = window && !window->Offscreen() && config.scriptPath.empty();
     if (!windowed && !config.liveReload) return;
     liveReload = std::make_unique<LiveReload>(contentRoot);
@@ -422,7 +490,7 @@ void Session::StartLiveReload() {
 }
 
 double Session::RealSeconds() const {
-    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(PerformanceCounter()) / PerformanceFrequency();
 }
 
 void Session::ReloadContent(const std::string& why, bool fromChanges) {
@@ -515,11 +583,82 @@ void Session::ShowReloadError(const std::string& message) {
 }
 
 Session::Point Session::ToLogical(float windowX, float windowY) const {
-    int w = SdlWindow::LogicalWidth, h = SdlWindow::LogicalHeight;
+    int w = Window::LogicalWidth, h = Window::LogicalHeight;
     if (window) window->WindowSize(w, h);
-    return {windowX * SdlWindow::LogicalWidth / static_cast<float>(std::max(1, w)),
-            windowY * SdlWindow::LogicalHeight / static_cast<float>(std::max(1, h))};
+    return {windowX * Window::LogicalWidth / static_cast<float>(std::max(1, w)),
+            windowY * Window::LogicalHeight / static_cast<float>(std::max(1, h))};
 }
+
+#ifdef __EMSCRIPTEN__
+void Session::HandleEvent(const BrowserEvent& e) {
+    using Type = BrowserEvent::Type;
+    switch (e.type) {
+    case Type::Hidden:
+        // A hidden page gets no animation frames; its data is written out now, as it may be closed.
+        paused = true;
+        FlushBrowserStorage();
+        break;
+    case Type::Shown:
+        // The hidden page got no frames at all: its time away does not count as game time.
+        paused = false;
+        last = PerformanceCounter();
+        break;
+    case Type::MouseDown:
+        mouseDown = true;
+        lastFinger = {e.x, e.y};
+        FeedFingerDown(*world, 0, e.x, e.y);
+        break;
+    case Type::MouseMove:
+        if (!mouseDown) break;
+        lastFinger = {e.x, e.y};
+        FeedFingerMove(*world, 0, e.x, e.y);
+        break;
+    case Type::MouseUp:
+        if (!mouseDown) break;
+        mouseDown = false;
+        lastFinger = {e.x, e.y};
+        FeedFingerUp(*world, 0, e.x, e.y);
+        break;
+    case Type::TouchStart: {
+        const int finger = nextTouchFinger++;
+        touchFingers[e.touch] = finger;
+        FeedFingerDown(*world, finger, e.x, e.y);
+        break;
+    }
+    case Type::TouchMove: {
+        auto it = touchFingers.find(e.touch);
+        if (it != touchFingers.end()) FeedFingerMove(*world, it->second, e.x, e.y);
+        break;
+    }
+    case Type::TouchEnd: {
+        auto it = touchFingers.find(e.touch);
+        if (it == touchFingers.end()) break;
+        FeedFingerUp(*world, it->second, e.x, e.y);
+        touchFingers.erase(it);
+        if (touchFingers.empty()) nextTouchFinger = 1;
+        break;
+    }
+    case Type::KeyDown:
+        FeedKeyDown(*world, e.key);
+        break;
+    case Type::KeyUp:
+        FeedKeyUp(*world, e.key);
+        break;
+    }
+}
+
+void Session::PollEvents() {
+    for (const BrowserEvent& event : window->TakeEvents())
+        HandleEvent(event);
+}
+
+void Session::SyncStorage() {
+    const int64_t saves = world->Service<engine::PreferenceStore>().SaveCount();
+    if (saves == syncedSaves) return;
+    syncedSaves = saves;
+    FlushBrowserStorage();
+}
+#else
 
 void Session::HandleEvent(const SDL_Event& e) {
     switch (e.type) {
@@ -554,22 +693,22 @@ void Session::HandleEvent(const SDL_Event& e) {
     case SDL_FINGERDOWN: {
         const int finger = nextTouchFinger++;
         touchFingers[e.tfinger.fingerId] = finger;
-        FeedFingerDown(*world, finger, e.tfinger.x * SdlWindow::LogicalWidth,
-                       e.tfinger.y * SdlWindow::LogicalHeight);
+        FeedFingerDown(*world, finger, e.tfinger.x * Window::LogicalWidth,
+                       e.tfinger.y * Window::LogicalHeight);
         break;
     }
     case SDL_FINGERMOTION: {
         auto it = touchFingers.find(e.tfinger.fingerId);
         if (it != touchFingers.end())
-            FeedFingerMove(*world, it->second, e.tfinger.x * SdlWindow::LogicalWidth,
-                           e.tfinger.y * SdlWindow::LogicalHeight);
+            FeedFingerMove(*world, it->second, e.tfinger.x * Window::LogicalWidth,
+                           e.tfinger.y * Window::LogicalHeight);
         break;
     }
     case SDL_FINGERUP: {
         auto it = touchFingers.find(e.tfinger.fingerId);
         if (it == touchFingers.end()) break;
-        FeedFingerUp(*world, it->second, e.tfinger.x * SdlWindow::LogicalWidth,
-                     e.tfinger.y * SdlWindow::LogicalHeight);
+        FeedFingerUp(*world, it->second, e.tfinger.x * Window::LogicalWidth,
+                     e.tfinger.y * Window::LogicalHeight);
         touchFingers.erase(it);
         if (touchFingers.empty()) nextTouchFinger = 1;
         break;
@@ -602,6 +741,7 @@ void Session::PollEvents() {
     while (SDL_PollEvent(&event))
         HandleEvent(event);
 }
+#endif
 
 void Session::Draw() {
     if (!renderer || !window) return;
@@ -641,6 +781,10 @@ bool Session::Screenshot(const std::string& path, std::string& error) {
 }
 
 void Session::Pace(uint64_t frameStart) {
+#ifdef __EMSCRIPTEN__
+    // The browser calls each frame on the display's refresh; sleeping would only stall the page.
+    (void)frameStart;
+#else
     const int target = world->Clock().targetFrameRate;
     if (target != vsyncFor) {
         // -1 asks for the display's pace (vsync); a set rate is kept by sleeping instead.
@@ -652,89 +796,113 @@ void Session::Pace(uint64_t frameStart) {
     const double budget = 1.0 / target;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) / frequency;
     if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
+#endif
 }
 
-int Session::Loop() {
-    const bool fixed = headless;
-    int64_t frameLimit = config.frames;
+void Session::BeginLoop() {
+    frameLimit = config.frames;
     if (frameLimit < 0 && screenshotMode && !script) frameLimit = DefaultScreenshotFrames;
-    int64_t bound = -1;
-    if (fixed && frameLimit < 0 && !script)
+    bound = -1;
+    if (headless && frameLimit < 0 && !script)
         bound = config.levels > 0 ? LevelHeadlessFrames * config.levels : DefaultHeadlessFrames;
+    last = PerformanceCounter();
+    frames = 0;
+}
 
-    auto& options = world->Service<engine::RunOptions>();
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    uint64_t last = SDL_GetPerformanceCounter();
-    int64_t frames = 0;
-    while (!quit) {
-        if (StopSignal::Requested()) {
-            engine::Log::Info("stopping on signal");
-            stopReason = "a stop signal";
-            break;
-        }
-        const bool interactive = window && !window->Offscreen();
-        if (interactive) PollEvents();
-        if (quit) break;
-        if (paused) {
-            // Nothing runs while the window is in the background; the pause does not count as time.
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = SDL_GetPerformanceCounter();
-            continue;
-        }
-        const uint64_t now = SDL_GetPerformanceCounter();
-        const double delta = fixed ? HeadlessDelta : static_cast<double>(now - last) / frequency;
-        last = now;
-        if (script) {
-            if (!script->BeforeFrame(delta)) {
-                std::fprintf(stderr, "game: %s\n", script->Error().c_str());
-                return BadUsageExit;
-            }
-            if (script->Finished() && fixed && config.frames < 0) {
-                stopReason = "the script ended";
-                break;
-            }
-        }
-        world->Step(static_cast<float>(delta));
-        if (interactive) {
-            if (haptics) haptics->Update();
-            window->Swap();
-        }
-        ++frames;
-        if (liveReload) {
-            if (liveReload->Poll(RealSeconds())) {
-                const auto& changed = liveReload->Changed();
-                ReloadContent(changed.size() == 1 ? changed.front() + " changed"
-                                                  : std::to_string(changed.size()) + " files changed",
-                              true);
-            } else if (reloadRequested) {
-                ReloadContent("F5", false);
-            }
-            reloadRequested = false;
-        }
-        if (options.QuitRequested()) {
-            stopReason = "the game asked to stop";
-            return options.ExitCode();
-        }
-        if (frameLimit >= 0 && frames >= frameLimit) {
-            stopReason = "the frame limit of " + std::to_string(frameLimit) + " frames";
-            break;
-        }
-        if (bound >= 0 && frames >= bound) {
-            engine::Log::Info("headless run stopped after " + std::to_string(frames) +
-                              " frames (pass --frames N to run longer)");
-            stopReason =
-                "the headless frame limit of " + std::to_string(bound) + " frames (--frames N runs longer)";
-            break;
-        }
-        if (interactive) Pace(now);
+int Session::Frame() {
+    if (quit) {
+        stopReason = "the window was closed";
+        return 0;
     }
-    if (quit) stopReason = "the window was closed";
-    return 0;
+    if (StopSignal::Requested()) {
+        engine::Log::Info("stopping on signal");
+        stopReason = "a stop signal";
+        return 0;
+    }
+    auto& options = world->Service<engine::RunOptions>();
+    const bool interactive = window && !window->Offscreen();
+    if (interactive) PollEvents();
+    if (quit) {
+        stopReason = "the window was closed";
+        return 0;
+    }
+    if (paused) {
+        // Nothing runs while the window is in the background; the pause does not count as time.
+#ifndef __EMSCRIPTEN__
+        SDL_WaitEventTimeout(nullptr, 100);
+#endif
+        last = PerformanceCounter();
+        return -1;
+    }
+#ifdef __EMSCRIPTEN__
+    // A page playing a script steps it as a headless run would (so it plays the same frames as the
+    // desktop's run of that script), then goes on in real time for the player.
+    const bool fixed = headless || (script && !script->Finished());
+#else
+    const bool fixed = headless;
+#endif
+    const uint64_t now = PerformanceCounter();
+    const double delta = fixed ? HeadlessDelta : static_cast<double>(now - last) / PerformanceFrequency();
+    last = now;
+    if (script) {
+        if (!script->BeforeFrame(delta)) {
+            std::fprintf(stderr, "game: %s\n", script->Error().c_str());
+            return BadUsageExit;
+        }
+        if (script->Finished() && headless && config.frames < 0) {
+            stopReason = "the script ended";
+            return 0;
+        }
+    }
+    world->Step(static_cast<float>(delta));
+    if (interactive) {
+        if (haptics) haptics->Update();
+        window->Swap();
+    }
+#ifdef __EMSCRIPTEN__
+    SyncStorage();
+#endif
+    ++frames;
+    if (liveReload) {
+        if (liveReload->Poll(RealSeconds())) {
+            const auto& changed = liveReload->Changed();
+            ReloadContent(changed.size() == 1 ? changed.front() + " changed"
+                                              : std::to_string(changed.size()) + " files changed",
+                          true);
+        } else if (reloadRequested) {
+            ReloadContent("F5", false);
+        }
+        reloadRequested = false;
+    }
+    if (options.QuitRequested()) {
+        stopReason = "the game asked to stop";
+        return options.ExitCode();
+    }
+    if (frameLimit >= 0 && frames >= frameLimit) {
+        stopReason = "the frame limit of " + std::to_string(frameLimit) + " frames";
+        return 0;
+    }
+    if (bound >= 0 && frames >= bound) {
+        engine::Log::Info("headless run stopped after " + std::to_string(frames) +
+                          " frames (pass --frames N to run longer)");
+        stopReason =
+            "the headless frame limit of " + std::to_string(bound) + " frames (--frames N runs longer)";
+        return 0;
+    }
+    if (interactive) Pace(now);
+    return -1;
+}
+
+int Session::Begin() {
+    if (const int early = Setup(); early >= 0) return early;
+    BeginLoop();
+    return -1;
 }
 
 int Session::Run() {
-    if (const int early = Setup(); early >= 0) return early;
-    return Finish(Loop());
+    if (const int early = Begin(); early >= 0) return early;
+    for (;;)
+        if (const int status = Frame(); status >= 0) return Finish(status);
 }
 
 int Session::Finish(int status) {
@@ -790,8 +958,40 @@ bool Session::CheckFirstScene() {
     return false;
 }
 
+#ifdef __EMSCRIPTEN__
+void BrowserFrame(void* user) {
+    auto* session = static_cast<Session*>(user);
+    const double start = emscripten_get_now();
+    const int status = session->Frame();
+    CountBrowserFrame(emscripten_get_now() - start);
+    if (status < 0) return;
+    // The run has ended (a frame limit, the game's own quit, a script error): the page keeps its
+    // last frame, and its console the reason.
+    emscripten_cancel_main_loop();
+    const int exit = session->Finish(status);
+    delete session;
+    FlushBrowserStorage();
+    std::fprintf(stderr, "game: the run ended with status %d\n", exit);
+}
+#endif
+
 } // namespace
 
+#ifdef __EMSCRIPTEN__
+int Run(const AppConfig& config) {
+    // The browser owns the loop: main returns at once, and the session lives on in the frames the
+    // page calls, one per display refresh.
+    static AppConfig kept;
+    kept = config;
+    auto* session = new Session(kept);
+    if (const int early = session->Begin(); early >= 0) {
+        delete session;
+        return early;
+    }
+    emscripten_set_main_loop_arg(&BrowserFrame, session, 0, false);
+    return 0;
+}
+#else
 int Run(const AppConfig& config) {
     int status = 0;
     {
@@ -801,12 +1001,21 @@ int Run(const AppConfig& config) {
     SDL_Quit();
     return status;
 }
+#endif
 
 int Main(int argc, char** argv) {
     AppConfig config;
     if (const int early = ParseCommandLine(argc, argv, config); early >= 0) return early;
     logLevelGiven = NamesLogLevel(argc, argv);
+#ifdef __EMSCRIPTEN__
+    if (!config.reportPath.empty()) {
+        // The report plays each level in a child process of the executable: a page has none.
+        std::fprintf(stderr, "game: --report needs the desktop game (it runs copies of the executable)\n");
+        return BadUsageExit;
+    }
+#else
     if (!config.reportPath.empty()) return RunReport(config);
+#endif
     return Run(config);
 }
 

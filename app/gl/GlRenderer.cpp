@@ -69,11 +69,11 @@ GlRenderer::~GlRenderer() {
 }
 
 bool GlRenderer::Init(std::string& error) {
-    litProgram = BuildProgram(LitVertexSource, LitFragmentSource, false, error);
+    litProgram = BuildProgram(LitVertexSource, LitFragmentSource, EsShaders, error);
     if (!litProgram) return false;
-    skyProgram = BuildProgram(SkyVertexSource, SkyFragmentSource, false, error);
+    skyProgram = BuildProgram(SkyVertexSource, SkyFragmentSource, EsShaders, error);
     if (!skyProgram) return false;
-    spriteProgram = BuildProgram(SpriteVertexSource, SpriteFragmentSource, false, error);
+    spriteProgram = BuildProgram(SpriteVertexSource, SpriteFragmentSource, EsShaders, error);
     if (!spriteProgram) return false;
 
     auto u = [&](const char* name) { return glGetUniformLocation(litProgram, name); };

@@ -7,7 +7,7 @@
 #include "app/gl/Renderer.h"
 #include "engine/ui/ImageGeometry.h"
 
-#include <epoxy/gl.h>
+#include "app/gl/GlApi.h"
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

@@ -1,7 +1,7 @@
 #pragma once
 // The renderer's shaders. Written once for GLSL 3.30 core and GLSL ES 3.00: only the first lines
 // (the version and the default precision) differ, and ShaderHeader gives them.
-#include <epoxy/gl.h>
+#include "app/gl/GlApi.h"
 
 #include <string>
 
