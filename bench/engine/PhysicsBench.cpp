@@ -103,54 +103,63 @@ struct Recycler : Component {
     }
 };
 
+// The board in the engine: its scene from the seeded start, warmed up.
+struct EnginePlinko {
+    std::unique_ptr<World> world = std::make_unique<World>();
+    EnterCounter* counter = nullptr;
+    const PhysicsWorld* physics = nullptr;
+    int64_t pairs = 0;
+
+    explicit EnginePlinko(int count) {
+        world->CreateScene("Bench");
+        auto& sink = world->CreateObject("Sink");
+        sink.GetTransform().SetPosition({0, FloorY, 0});
+        sink.AddComponent<BoxCollider>().size = {8, 0.5f, 1};
+        sink.GetComponent<BoxCollider>()->SetTrigger(true);
+        counter = &sink.AddComponent<EnterCounter>();
+        for (const Board& w : Walls) {
+            auto& go = world->CreateObject("Wall");
+            go.GetTransform().SetPosition(w.position);
+            go.AddComponent<BoxCollider>().SetSize(w.size);
+        }
+        for (int r = 0; r < PegRows; ++r)
+            for (int c = 0; c < PegColumns; ++c) {
+                auto& go = world->CreateObject("Peg");
+                go.GetTransform().SetPosition(PegPosition(c, r));
+                go.AddComponent<SphereCollider>().SetRadius(PegRadius);
+            }
+        auto& recycler = world->CreateObject("Recycler").AddComponent<Recycler>();
+        for (int i = 0; i < count; ++i) {
+            auto& go = world->CreateObject("Ball");
+            go.GetTransform().SetPosition(BallStart(i));
+            auto& rb = go.AddComponent<Rigidbody>();
+            go.AddComponent<SphereCollider>().SetRadius(BallRadius);
+            recycler.balls.push_back(&go.GetTransform());
+            recycler.bodies.push_back(&rb);
+        }
+        physics = &world->Service<PhysicsWorld>();
+        for (int i = 0; i < WarmUpSteps; ++i)
+            world->Step(Dt);
+    }
+    void Step() {
+        world->Step(Dt);
+        pairs += static_cast<int64_t>(physics->PairCount());
+    }
+    [[nodiscard]] int64_t Enters() const { return counter->enters; }
+};
+
 void BM_Plinko_Engine(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     bench::CountContactPoints();
-    auto world = std::make_unique<World>();
-    world->CreateScene("Bench");
-    auto& sink = world->CreateObject("Sink");
-    sink.GetTransform().SetPosition({0, FloorY, 0});
-    sink.AddComponent<BoxCollider>().size = {8, 0.5f, 1};
-    sink.GetComponent<BoxCollider>()->SetTrigger(true);
-    auto& counter = sink.AddComponent<EnterCounter>();
-    for (const Board& w : Walls) {
-        auto& go = world->CreateObject("Wall");
-        go.GetTransform().SetPosition(w.position);
-        go.AddComponent<BoxCollider>().SetSize(w.size);
-    }
-    for (int r = 0; r < PegRows; ++r)
-        for (int c = 0; c < PegColumns; ++c) {
-            auto& go = world->CreateObject("Peg");
-            go.GetTransform().SetPosition(PegPosition(c, r));
-            go.AddComponent<SphereCollider>().SetRadius(PegRadius);
-        }
-    auto& recycler = world->CreateObject("Recycler").AddComponent<Recycler>();
-    for (int i = 0; i < count; ++i) {
-        auto& go = world->CreateObject("Ball");
-        go.GetTransform().SetPosition(BallStart(i));
-        auto& rb = go.AddComponent<Rigidbody>();
-        go.AddComponent<SphereCollider>().SetRadius(BallRadius);
-        recycler.balls.push_back(&go.GetTransform());
-        recycler.bodies.push_back(&rb);
-    }
-    for (int i = 0; i < WarmUpSteps; ++i)
-        world->Step(Dt);
-
-    const int64_t before = counter.enters;
-    const PhysicsWorld& physics = world->Service<PhysicsWorld>();
-    int64_t pairs = 0, contacts = 0;
+    EnginePlinko board(count);
+    const int64_t before = board.Enters();
+    int64_t contacts = 0;
     bench::AllocScope allocs;
-    const double seconds = bench::TimedWindow(
-        state,
-        [&] {
-            world->Step(Dt);
-            pairs += static_cast<int64_t>(physics.PairCount());
-        },
-        contacts);
+    const double seconds = bench::TimedWindow(state, [&] { board.Step(); }, contacts);
     allocs.Report(state);
-    state.counters["enters_per_step"] = benchmark::Counter(static_cast<double>(counter.enters - before) /
+    state.counters["enters_per_step"] = benchmark::Counter(static_cast<double>(board.Enters() - before) /
                                                            static_cast<double>(state.iterations()));
-    Report(state, "Plinko/2000", bench::Side::Engine, seconds, pairs, contacts);
+    Report(state, "Plinko/2000", bench::Side::Engine, seconds, board.pairs, contacts);
 }
 
 // Bare Bullet: the same bodies, stepped the same way, enters found from the manifolds.
@@ -219,31 +228,37 @@ btVector3 Bt(const glm::vec3& v) {
     return {v.x, v.y, v.z};
 }
 
-void BM_Plinko_RawBullet(benchmark::State& state) {
-    const int count = static_cast<int>(state.range(0));
-    bench::CountContactPoints();
+// The same board in bare Bullet, stepped the same way, enters found from the manifolds.
+struct RawPlinko {
     RawWorld raw;
-    // Groups: 1 balls, 2 board, 4 sink. Balls meet everything; the board and the sink only balls.
-    btCollisionObject& sink =
-        raw.Static(new btBoxShape(btVector3(4, 0.25f, 0.5f)), btVector3(0, FloorY, 0), true, 4, 1);
-    for (const Board& w : Walls)
-        raw.Static(new btBoxShape(Bt(w.size * 0.5f)), Bt(w.position), false, 2, 1);
-    for (int r = 0; r < PegRows; ++r)
-        for (int c = 0; c < PegColumns; ++c)
-            raw.Static(new btSphereShape(PegRadius), Bt(PegPosition(c, r)), false, 2, 1);
+    btCollisionObject* sink = nullptr;
     std::vector<btRigidBody*> balls;
-    for (int i = 0; i < count; ++i)
-        balls.push_back(&raw.Body(new btSphereShape(BallRadius), Bt(BallStart(i)), 1.0f, false, false, 1, 7));
-    for (size_t i = 0; i < balls.size(); ++i) {
-        balls[i]->setUserIndex(static_cast<int>(i));
-        balls[i]->setDamping(0.0f, DampingForDrag(0.05f)); // the engine's default drags
-    }
-    std::vector<uint8_t> inSink(balls.size(), 0), nowInSink(balls.size(), 0);
+    std::vector<uint8_t> inSink, nowInSink;
     uint32_t seed = 1;
     int64_t enters = 0;
     int64_t pairs = 0;
 
-    auto step = [&] {
+    explicit RawPlinko(int count) {
+        // Groups: 1 balls, 2 board, 4 sink. Balls meet everything; the board and the sink only balls.
+        sink = &raw.Static(new btBoxShape(btVector3(4, 0.25f, 0.5f)), btVector3(0, FloorY, 0), true, 4, 1);
+        for (const Board& w : Walls)
+            raw.Static(new btBoxShape(Bt(w.size * 0.5f)), Bt(w.position), false, 2, 1);
+        for (int r = 0; r < PegRows; ++r)
+            for (int c = 0; c < PegColumns; ++c)
+                raw.Static(new btSphereShape(PegRadius), Bt(PegPosition(c, r)), false, 2, 1);
+        for (int i = 0; i < count; ++i)
+            balls.push_back(&raw.Body(new btSphereShape(BallRadius), Bt(BallStart(i)), 1.0f, false, false, 1, 7));
+        for (size_t i = 0; i < balls.size(); ++i) {
+            balls[i]->setUserIndex(static_cast<int>(i));
+            balls[i]->setDamping(0.0f, DampingForDrag(0.05f)); // the engine's default drags
+        }
+        inSink.assign(balls.size(), 0);
+        nowInSink.assign(balls.size(), 0);
+        for (int i = 0; i < WarmUpSteps; ++i)
+            Step();
+        pairs = 0;
+    }
+    void Step() {
         for (btRigidBody* b : balls)
             if (b->getWorldTransform().getOrigin().y() < RecycleY) {
                 const btTransform top(btQuaternion::getIdentity(), Bt(TopSpot(seed)));
@@ -258,9 +273,9 @@ void BM_Plinko_RawBullet(benchmark::State& state) {
         for (int i = 0; i < n; ++i) {
             const btPersistentManifold* m = raw.dispatcher.getManifoldByIndexInternal(i);
             pairs += Touching(*m);
-            const btCollisionObject* other = m->getBody0() == &sink   ? m->getBody1()
-                                             : m->getBody1() == &sink ? m->getBody0()
-                                                                      : nullptr;
+            const btCollisionObject* other = m->getBody0() == sink   ? m->getBody1()
+                                             : m->getBody1() == sink ? m->getBody0()
+                                                                     : nullptr;
             if (!other) continue;
             for (int k = 0; k < m->getNumContacts(); ++k)
                 if (m->getContactPoint(k).getDistance() <= 0.0f) {
@@ -272,19 +287,58 @@ void BM_Plinko_RawBullet(benchmark::State& state) {
             enters += nowInSink[i] && !inSink[i];
             inSink[i] = nowInSink[i];
         }
-    };
-    for (int i = 0; i < WarmUpSteps; ++i)
-        step();
+    }
+};
 
-    const int64_t before = enters;
-    pairs = 0;
+void BM_Plinko_RawBullet(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    bench::CountContactPoints();
+    RawPlinko board(count);
+    const int64_t before = board.enters;
     int64_t contacts = 0;
     bench::AllocScope allocs;
-    const double seconds = bench::TimedWindow(state, step, contacts);
+    const double seconds = bench::TimedWindow(state, [&] { board.Step(); }, contacts);
     allocs.Report(state);
     state.counters["enters_per_step"] =
-        benchmark::Counter(static_cast<double>(enters - before) / static_cast<double>(state.iterations()));
-    Report(state, "Plinko/2000", bench::Side::Bare, seconds, pairs, contacts);
+        benchmark::Counter(static_cast<double>(board.enters - before) / static_cast<double>(state.iterations()));
+    Report(state, "Plinko/2000", bench::Side::Bare, seconds, board.pairs, contacts);
+}
+
+// Both boards in one case, stepped in turn (the order swapping every step), each step timed on its own:
+// whatever slows the machine down while the case runs slows both sides alike, so their ratio holds
+// from run to run where two cases run seconds apart can drift apart.
+void BM_Plinko_InTurn(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    bench::CountContactPoints();
+    EnginePlinko engineBoard(count);
+    RawPlinko rawBoard(count);
+    double engineSeconds = 0.0, rawSeconds = 0.0;
+    int64_t engineContacts = 0, rawContacts = 0;
+    auto timed = [](auto& board, double& seconds, int64_t& contacts) {
+        const int64_t seen = bench::ContactPointsSeen();
+        const double start = bench::ThreadSeconds();
+        board.Step();
+        seconds += bench::ThreadSeconds() - start;
+        contacts += bench::ContactPointsSeen() - seen;
+    };
+    bool engineFirst = true;
+    for (auto _ : state) {
+        if (engineFirst) {
+            timed(engineBoard, engineSeconds, engineContacts);
+            timed(rawBoard, rawSeconds, rawContacts);
+        } else {
+            timed(rawBoard, rawSeconds, rawContacts);
+            timed(engineBoard, engineSeconds, engineContacts);
+        }
+        engineFirst = !engineFirst;
+    }
+    const auto steps = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["engine_ms_per_step"] = engineSeconds / steps * 1e3;
+    state.counters["bare_ms_per_step"] = rawSeconds / steps * 1e3;
+    bench::SameWork::Get().RecordInTurn(
+        state, "Plinko/2000 in turn", engineSeconds / steps, rawSeconds / steps,
+        {static_cast<double>(engineBoard.pairs) / steps, static_cast<double>(engineContacts) / steps},
+        {static_cast<double>(rawBoard.pairs) / steps, static_cast<double>(rawContacts) / steps});
 }
 
 // ---------------------------------------------------------------- bullets through gates
@@ -436,5 +490,6 @@ void BM_Bullets_RawBullet(benchmark::State& state) {
 // Fixed iterations: one iteration is one step of the window, the same steps on every repetition.
 BENCHMARK(BM_Plinko_Engine)->Arg(2000)->Iterations(WindowSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Plinko_RawBullet)->Arg(2000)->Iterations(WindowSteps)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Plinko_InTurn)->Arg(2000)->Iterations(WindowSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Bullets_Engine)->Arg(1000)->Iterations(BulletsWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Bullets_RawBullet)->Arg(1000)->Iterations(BulletsWindow)->Unit(benchmark::kMicrosecond);

@@ -88,6 +88,27 @@ public:
         }
     }
 
+    /// Records one repetition of a case that steps both sides of `pair` in turn: its two halves at once,
+    /// failing the case when their work differs.
+    void RecordInTurn(benchmark::State& state, const std::string& pair, double engineSecondsPerStep,
+                      double bareSecondsPerStep, StepWork engineWork, StepWork bareWork) {
+        Entry& e = entries[pair];
+        for (int side = 0; side < 2; ++side) {
+            Half& half = e.sides[side];
+            half.seconds.push_back(side == 0 ? engineSecondsPerStep : bareSecondsPerStep);
+            half.work = side == 0 ? engineWork : bareWork;
+            half.seen = true;
+        }
+        state.counters["pairs_per_step"] = engineWork.pairs;
+        state.counters["contacts_per_step"] = engineWork.contacts;
+        state.counters["bare_pairs_per_step"] = bareWork.pairs;
+        state.counters["bare_contacts_per_step"] = bareWork.contacts;
+        if (Differs(engineWork.pairs, bareWork.pairs) || Differs(engineWork.contacts, bareWork.contacts)) {
+            e.mismatch = true;
+            state.SkipWithError((pair + ": the two sides did not do the same work: no ratio").c_str());
+        }
+    }
+
     /// Records one repetition of the yardstick `name` of the pair `pair` and sets its work counters;
     /// its work is not checked against the pair's.
     void RecordYardstick(benchmark::State& state, const std::string& pair, const std::string& name,
