@@ -490,6 +490,7 @@ void BM_Bullets_RawBullet(benchmark::State& state) {
 // Fixed iterations: one iteration is one step of the window, the same steps on every repetition.
 BENCHMARK(BM_Plinko_Engine)->Arg(2000)->Iterations(WindowSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Plinko_RawBullet)->Arg(2000)->Iterations(WindowSteps)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Plinko_InTurn)->Arg(2000)->Iterations(WindowSteps)->Unit(benchmark::kMicrosecond);
+// Three windows' worth: each repetition's ratio then rests on more steps of both sides.
+BENCHMARK(BM_Plinko_InTurn)->Arg(2000)->Iterations(3 * WindowSteps)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Bullets_Engine)->Arg(1000)->Iterations(BulletsWindow)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Bullets_RawBullet)->Arg(1000)->Iterations(BulletsWindow)->Unit(benchmark::kMicrosecond);
