@@ -286,7 +286,9 @@ namespace {
 struct ReadWhileGoing : Component {
     Transform* root = nullptr;
     Transform* shelf = nullptr; // when set, moved under it instead of switching the parent off
-    glm::vec3 seen{0.0f}, expected{0.0f};
+    // The test's own: the component is gone by the time they are read.
+    glm::vec3* seen = nullptr;
+    glm::vec3* expected = nullptr;
     void OnDestroy() override {
         if (shelf)
             GetTransform().SetParent(shelf, false);
@@ -294,8 +296,8 @@ struct ReadWhileGoing : Component {
             GetTransform().Parent()->GetGameObject().SetActive(false);
         (void)GetTransform().Position(); // clean again before the move
         root->SetLocalPosition({0, 0, 50});
-        seen = GetTransform().Position();
-        expected = glm::vec3(Reference(GetTransform())[3]);
+        *seen = GetTransform().Position();
+        *expected = glm::vec3(Reference(GetTransform())[3]);
     }
 };
 
@@ -313,14 +315,17 @@ TEST(InactiveTransform, AnObjectBeingDestroyedSeesMovesAboveIt) {
         shelf.SetActive(false);
         GameObject& going = tw.Create("Going", &holder);
         going.GetTransform().SetLocalPosition({1, 0, 0});
+        glm::vec3 seen{0.0f}, expected{0.0f};
         auto& probe = going.AddComponent<ReadWhileGoing>();
         probe.root = &root;
+        probe.seen = &seen;
+        probe.expected = &expected;
         if (moveUnderAnOffObject) probe.shelf = &shelf.GetTransform();
         (void)going.GetTransform().Position();
 
         tw.GetWorld().Destroy(going);
         tw.Step();
-        EXPECT_NEAR(glm::distance(probe.expected, glm::vec3(1, 0, 50)), 0.0f, Eps);
-        EXPECT_NEAR(glm::distance(probe.seen, probe.expected), 0.0f, Eps);
+        EXPECT_NEAR(glm::distance(expected, glm::vec3(1, 0, 50)), 0.0f, Eps);
+        EXPECT_NEAR(glm::distance(seen, expected), 0.0f, Eps);
     }
 }
