@@ -238,9 +238,10 @@ struct RawSetup {
     bool neverSleep = false;
 };
 
-// The group test Bullet makes, and one more: two objects that can never move in depth (static, or
-// depth frozen) and whose bounds lie apart in depth can never meet, so they never pair.
-struct DepthFilter : btOverlapFilterCallback {
+// The group test Bullet makes, and the set-up's pair knobs: with `tight`, a pair waits until the two
+// bounds meet (as the engine's deferred broadphase does); with `depth`, two objects that can never move
+// in depth (static, or depth frozen) and whose bounds lie apart in depth never pair.
+struct BoardFilter : btOverlapFilterCallback {
     static bool DepthFixed(const btCollisionObject* o) {
         if (o->isStaticObject()) return true;
         const btRigidBody* b = btRigidBody::upcast(o);
@@ -276,7 +277,7 @@ struct RawBoard {
     // Before the dispatcher: it holds them until it goes.
     engine::bt::ContactAlgorithms algorithms; // the engine's own, registered one by one below
     btCollisionDispatcher dispatcher{&config};
-    DepthFilter depthFilter; // before the broadphase: its pair cache holds it
+    BoardFilter boardFilter; // before the broadphase: its pair cache holds it
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &config};
@@ -298,10 +299,10 @@ struct RawBoard {
         if (setup.lazySphereSphere)
             dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
                                                    &algorithms.sphereSphere);
-        depthFilter.depth = setup.depthFilter;
-        depthFilter.tight = setup.tightPairs;
+        boardFilter.depth = setup.depthFilter;
+        boardFilter.tight = setup.tightPairs;
         if (setup.depthFilter || setup.tightPairs)
-            broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&depthFilter);
+            broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&boardFilter);
     }
     ~RawBoard() {
         for (auto& b : bodies)

@@ -1,10 +1,8 @@
 #pragma once
 // Counts heap allocations in the benchmark process, so a case can report allocations per iteration:
-// those of operator new, and those made for Bullet, which never goes through operator new. Bullet
-// asks its allocator hooks for every block; the engine's physics memory, when it is in place, serves
-// them from its own free lists and reaches the heap only to grow them. So Bullet's count is what
-// reaches the heap on its behalf: blocks through Bullet's own aligned layer (counted at its malloc
-// hook) plus the engine pools' heap allocations.
+// those of operator new, and those made for Bullet, which never goes through operator new: the
+// engine's physics memory serves Bullet's blocks from its own free lists and counts what it takes
+// from the heap to grow them.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
